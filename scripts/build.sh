@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Configures and builds the project: scripts/build.sh <build type> <build folder>.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+type=${1:-Debug}
+dir=${2:-$root/build/$(echo "$type" | tr '[:upper:]' '[:lower:]')}
+
+generator=()
+if command -v ninja >/dev/null 2>&1; then
+    generator=(-G Ninja)
+fi
+if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE="$type"
+fi
+cmake --build "$dir" --parallel "$(nproc)"

@@ -1,0 +1,16 @@
+#include "basic/ErrorCode.h"
+
+namespace basic {
+
+void ErrorCode::clear()
+{
+    code = 0;
+    m_message.clear();
+}
+
+QString ErrorCode::message() const
+{
+    return m_message;
+}
+
+} // namespace basic

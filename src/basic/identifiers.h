@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace basic {
+
+/// A new random UUID as lower-case text without braces.
+QString createUuidString();
+/// The same as createUuidString; the name most callers use.
+QString newUuidString();
+/// True for a UUID text, braces and dashes optional, any letter case.
+bool isGuidString(const QString& text);
+/// True for exactly 22 characters of the IFC base-64 alphabet.
+bool isIfcGuidString(const QString& text);
+/// The 22-character IFC form of a UUID text; an IFC GUID text is returned unchanged; anything
+/// else (the nil UUID included) gives an empty string.
+QString toIfcGuidString(const QString& text);
+/// The upper-case UUID text of an IFC GUID, or an empty string.
+QString fromIfcGuidString(const QString& text);
+/// "ID" + fromIfcGuidString(text): an identifier usable as an XML ID.
+QString ifcGuidToId(const QString& text);
+
+} // namespace basic

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "basic/ErrorCode.h"
+
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+namespace basic {
+
+class ISerializable;
+
+/// Makes keys that keep document order inside a sorted QVariantMap: "00001__point",
+/// "00002__point", ...
+class OrderedKeyGenerator
+{
+public:
+    QString nextKey(const QString& name);
+
+private:
+    int m_counter = 1;
+    int m_width = 5;
+    QString m_separator = QStringLiteral("__");
+};
+
+extern const QString charactersKey; // "[characters]"
+extern const QString dummyKey; // "dummy"
+
+// JSON
+QVariantMap jsonToVariantMap(const QString& text);
+QVariant jsonToVariant(const QString& text);
+/// Reads the file as UTF-8 JSON; an empty map when it cannot be opened or parsed.
+QVariantMap readJsonFile(const QString& path);
+/// The map (or, with keys, only its entries under those keys) as JSON; empty when keys match
+/// nothing.
+QString variantMapToJson(const QVariantMap& map, const QStringList* keys = nullptr,
+    bool indented = false);
+
+// XML writing
+void writeVariantMap(QXmlStreamWriter& writer, const QVariantMap& map,
+    const QStringList& attributeNames = QStringList(), int precision = 6,
+    const QString& keySeparator = QString());
+/// Writes the map as a whole XML document; false when the file cannot be written. A failed write
+/// leaves an earlier file intact.
+bool writeVariantMapFile(const QString& path, const QVariantMap& map,
+    const QStringList& attributeNames = QStringList(), int precision = 6,
+    const QString& keySeparator = QString());
+void writeVariantMapElement(const ISerializable& object, QXmlStreamWriter& writer,
+    const QString& elementName, int precision = 6,
+    const QStringList& excludedKeys = QStringList(),
+    const QStringList& attributeNames = QStringList());
+
+// XML reading
+QVariant readXmlElement(ErrorCode& error, QXmlStreamReader& reader, bool asList = true,
+    const QStringList& orderedNames = QStringList());
+QVariantMap readXmlElementToMap(ErrorCode& error, QXmlStreamReader& reader, bool asList = true,
+    const QStringList& orderedNames = QStringList());
+QVariantMap readXmlDocument(ErrorCode& error, QXmlStreamReader& reader, bool asList = true,
+    const QStringList& orderedNames = QStringList());
+QVariantMap readXmlFile(ErrorCode& error, const QString& path, bool asList = true,
+    const QStringList& orderedNames = QStringList());
+/// Full-fidelity reader: namespaces, attributes with prefixes, comments and processing
+/// instructions under keys that begin with keyPrefix.
+QVariantMap readXmlToVariantMap(QXmlStreamReader& reader, const QString& keyPrefix = QStringLiteral("."),
+    int depth = 1024);
+
+// Small helpers
+void removeKeys(QVariantMap& map, const QStringList& keys);
+/// "pointList" gives "point"; "items" gives "itemsListNode".
+QString listItemName(const QString& name);
+QString xmlEscape(const QString& text);
+void removeXmlControlChars(QString& text);
+void replaceXmlControlChars(QString& text, QChar replacement);
+/// Writes the attributes "user" and "date" on the open element.
+void writeUserDate(QXmlStreamWriter& writer);
+QString xsiNamespace();
+/// Qualified name and "ID" attribute of the first element of an XML text.
+QPair<QString, QString> readRootElementAndId(const QString& xml);
+
+} // namespace basic

@@ -1,0 +1,204 @@
+#include "basic/ErrorCode.h"
+#include "basic/IProgress.h"
+#include "basic/IProgressDelegate.h"
+
+#include <QtTest>
+
+namespace {
+
+class RecordingSink : public basic::IProgress
+{
+public:
+    explicit RecordingSink(const QString& name = QString())
+        : name(name)
+    {
+    }
+    void setProgress(double fraction) override { lastFraction = fraction; }
+    void message(const QString& line) override { lines.append(line); }
+    bool isCanceled() const override { return canceled; }
+    QString messageContext() const override { return name; }
+
+    QString name;
+    QStringList lines;
+    double lastFraction = -1;
+    bool canceled = false;
+};
+
+// A composite worker that passes its sink on to a part, as projects do with their domains.
+class CompositeWorker : public basic::IProgressDelegate
+{
+public:
+    void pushProgress(basic::IProgress* sink) override
+    {
+        basic::IProgressDelegate::pushProgress(sink);
+        part.pushProgress(sink);
+    }
+    void removeProgress(basic::IProgress* sink) override
+    {
+        basic::IProgressDelegate::removeProgress(sink);
+        part.removeProgress(sink);
+    }
+    basic::IProgressDelegate part;
+};
+
+} // namespace
+
+class TestProgress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void delegateWithoutSinkIsSilent()
+    {
+        basic::IProgressDelegate delegate;
+        delegate.message(QStringLiteral("x"));
+        delegate.error(QStringLiteral("x"));
+        delegate.setProgress(0.5);
+        delegate.statusMessage(QStringLiteral("x"));
+        delegate.setBusy(true);
+        delegate.reset();
+        QVERIFY(!delegate.isCanceled());
+        QVERIFY(delegate.messageContext().isEmpty());
+        QCOMPARE(delegate.progress(), nullptr);
+    }
+
+    void forwardsToCurrentSink()
+    {
+        RecordingSink sink(QStringLiteral("ctx"));
+        basic::IProgressDelegate delegate(&sink);
+        delegate.message(QStringLiteral("line"));
+        delegate.setProgress(0.25);
+        sink.canceled = true;
+        QCOMPARE(sink.lines, QStringList { QStringLiteral("line") });
+        QCOMPARE(sink.lastFraction, 0.25);
+        QVERIFY(delegate.isCanceled());
+        QCOMPARE(delegate.messageContext(), QStringLiteral("ctx"));
+    }
+
+    void errorAndStatusFallBackToMessage()
+    {
+        RecordingSink sink;
+        basic::IProgressDelegate delegate(&sink);
+        delegate.error(QStringLiteral("bad"));
+        delegate.statusMessage(QStringLiteral("busy"));
+        QCOMPARE(sink.lines, (QStringList { QStringLiteral("bad"), QStringLiteral("busy") }));
+    }
+
+    void pushPushPopRestoresInOrder()
+    {
+        RecordingSink start, a, b;
+        basic::IProgressDelegate delegate(&start);
+        delegate.pushProgress(&a);
+        delegate.pushProgress(&b);
+        QCOMPARE(delegate.progress(), &b);
+        delegate.popProgress();
+        QCOMPARE(delegate.progress(), &a);
+        delegate.popProgress();
+        QCOMPARE(delegate.progress(), &start);
+        delegate.popProgress();
+        QCOMPARE(delegate.progress(), nullptr);
+    }
+
+    void removeStackedSinkKeepsCurrent()
+    {
+        RecordingSink a, b;
+        basic::IProgressDelegate delegate;
+        delegate.pushProgress(&a);
+        delegate.pushProgress(&b);
+        delegate.removeProgress(&a);
+        QCOMPARE(delegate.progress(), &b);
+        // The entry for A is gone; popping restores what was current before A: none.
+        delegate.popProgress();
+        QCOMPARE(delegate.progress(), nullptr);
+    }
+
+    void removeCurrentSinkPops()
+    {
+        RecordingSink a, b;
+        basic::IProgressDelegate delegate;
+        delegate.pushProgress(&a);
+        delegate.pushProgress(&b);
+        delegate.removeProgress(&b);
+        QCOMPARE(delegate.progress(), &a);
+        QVERIFY(!b.delegates().contains(&delegate));
+        QVERIFY(a.delegates().contains(&delegate));
+    }
+
+    void removeUnknownSinkChangesNothing()
+    {
+        RecordingSink a, stranger;
+        basic::IProgressDelegate delegate;
+        delegate.pushProgress(&a);
+        delegate.removeProgress(&stranger);
+        QCOMPARE(delegate.progress(), &a);
+        delegate.popProgress();
+        QCOMPARE(delegate.progress(), nullptr);
+    }
+
+    void clearStackKeepsCurrent()
+    {
+        RecordingSink a, b;
+        basic::IProgressDelegate delegate;
+        delegate.pushProgress(&a);
+        delegate.pushProgress(&b);
+        delegate.clearProgressStack();
+        QCOMPARE(delegate.progress(), &b);
+        QVERIFY(!a.delegates().contains(&delegate));
+        delegate.popProgress();
+        QCOMPARE(delegate.progress(), nullptr);
+    }
+
+    void destroyedSinkLeavesNoDanglingPointer()
+    {
+        RecordingSink outer;
+        basic::IProgressDelegate delegate(&outer);
+        {
+            RecordingSink inner;
+            delegate.pushProgress(&inner);
+            delegate.pushProgress(&inner); // stacked and current at once
+        }
+        QCOMPARE(delegate.progress(), &outer);
+        delegate.message(QStringLiteral("after"));
+        QCOMPARE(outer.lines, QStringList { QStringLiteral("after") });
+        delegate.popProgress();
+        QCOMPARE(delegate.progress(), nullptr);
+    }
+
+    void destroyedSinkIsDroppedFromCompositeParts()
+    {
+        CompositeWorker worker;
+        {
+            RecordingSink sink;
+            worker.pushProgress(&sink);
+            QVERIFY(sink.delegates().contains(&worker.part));
+        }
+        QCOMPARE(worker.progress(), nullptr);
+        QCOMPARE(worker.part.progress(), nullptr);
+        worker.part.message(QStringLiteral("no crash"));
+    }
+
+    void destroyedDelegateLeavesSinkSet()
+    {
+        RecordingSink sink;
+        {
+            basic::IProgressDelegate delegate;
+            delegate.pushProgress(&sink);
+            QCOMPARE(sink.delegates().size(), 1);
+        }
+        QVERIFY(sink.delegates().isEmpty());
+    }
+
+    void errorCodeClearAndMessageCopy()
+    {
+        basic::ErrorCode code(-1, QStringLiteral("failed"));
+        QVERIFY(code.failed());
+        const QString copy = code.message();
+        code.clear();
+        QCOMPARE(code.code, 0);
+        QVERIFY(code.message().isEmpty());
+        QCOMPARE(copy, QStringLiteral("failed"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestProgress)
+#include "tst_progress.moc"
