@@ -55,7 +55,10 @@ void writeVariantMapElement(const ISerializable& object, QXmlStreamWriter& write
     const QStringList& excludedKeys = QStringList(),
     const QStringList& attributeNames = QStringList());
 
-// XML reading
+// XML reading. The error code is cleared first; afterwards it is 1 (or 2, see
+// readXmlElementToMap) on success, 0 when no element was found, -1 for XML that cannot be parsed
+// or breaks off (the result is then empty), -2 at an unexpected token or for elements nested
+// deeper than 1025 levels.
 QVariant readXmlElement(ErrorCode& error, QXmlStreamReader& reader, bool asList = true,
     const QStringList& orderedNames = QStringList());
 QVariantMap readXmlElementToMap(ErrorCode& error, QXmlStreamReader& reader, bool asList = true,
