@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace model {
+
+/// The distinct texts that stand between an opening and the next closing delimiter, in the order
+/// of their first appearance. Formulas and information texts name property types between "[["
+/// and "]]". The search stops at the first opening delimiter without a closing one; an empty
+/// opening delimiter finds nothing.
+QStringList extractDelimitedTexts(const QString& text, const QString& open, const QString& close);
+
+} // namespace model
