@@ -15,6 +15,7 @@ packages=(
     libquazip1-qt5-dev
     # headless display and OpenGL for tests
     xvfb xauth libgl1-mesa-dri libglx-mesa0 libgl1-mesa-dev libglu1-mesa-dev
+    libsecret-1-dev # per-user secret store
     # fonts so widget tests lay out text
     fonts-dejavu-core
 )
