@@ -1,0 +1,12 @@
+#pragma once
+
+namespace model {
+
+/// Marks tree members that stand for an object living elsewhere.
+class IProxy
+{
+public:
+    virtual ~IProxy() = default;
+};
+
+} // namespace model

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace model {
+
+// Keys of the variant-map forms of the core objects, shared by writers and readers.
+inline const QString elementIdKey = QStringLiteral("ID");
+inline const QString elementNameKey = QStringLiteral("Name");
+inline const QString elementTypeKey = QStringLiteral("ElementType");
+/// The element type written by elements that do not name their own.
+inline const QString unknownElementType = QStringLiteral("unknown");
+
+} // namespace model

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+// Walks over a project's tree used by every domain. They visit the counted children only, depth
+// first in child order, each member before its own children; children of the root have depth 1.
+
+namespace model {
+
+class Element;
+class IContainer;
+class IContainerObject;
+
+/// Appends every member below the root whose depth is at most maxDepth (0: no limit).
+void collectContainerObjects(IContainer* root, QList<IContainerObject*>& out, int maxDepth);
+/// The same walk, recording every member that is an element with its depth.
+void collectElementsWithDepth(IContainer* root, QHash<Element*, int>& out, int maxDepth);
+/// The highest ancestor of the object that lies in the set; the object itself when none does.
+IContainerObject* topmostAncestorInSet(
+    const QSet<IContainerObject*>& set, IContainerObject* object);
+/// The names of the object and its ancestors without the two topmost ones, top down, each
+/// preceded by "/"; the object's own name when that leaves nothing.
+QString objectPath(IContainerObject* object);
+
+} // namespace model
