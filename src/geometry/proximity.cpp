@@ -99,35 +99,29 @@ double triangleTriangleDistance(const Point& a0, const Point& a1, const Point& a
     const Point normalSecond = storedNormal(b0, b1, b2);
     double best = std::numeric_limits<double>::max();
 
-    // Vertices straight above the other triangle: their projection is the nearest point.
-    int hits = 0;
-    for (const Point& v : first) {
-        double t = 0.0, u = 0.0, w = 0.0;
-        if (!intersectRayTriangle(v, normalSecond * -1.0, b0, b1, b2, t, u, w, rayEpsilon))
-            continue;
-        ++hits;
-        if (t < best) {
-            best = t;
-            onFirst = v;
-            onSecond = v - normalSecond * t;
+    // A vertex whose perpendicular foot on the other triangle's plane falls inside that triangle
+    // has the foot as its nearest point. The ray goes toward the plane from either side, so the
+    // result does not depend on the winding of the other triangle.
+    const auto vertexPass = [&best](const Point(&vertices)[3], const Point(&other)[3],
+                                const Point& normal, Point& onOwn, Point& onOther) {
+        int hits = 0;
+        for (const Point& v : vertices) {
+            const Point toward = normal.dot(v - other[0]) >= 0.0 ? normal * -1.0 : normal;
+            double t = 0.0, u = 0.0, w = 0.0;
+            if (!intersectRayTriangle(v, toward, other[0], other[1], other[2], t, u, w, rayEpsilon))
+                continue;
+            ++hits;
+            if (t < best) {
+                best = t;
+                onOwn = v;
+                onOther = v + toward * t;
+            }
         }
-    }
-    if (hits == 3)
+        return hits;
+    };
+    if (vertexPass(first, second, normalSecond, onFirst, onSecond) == 3)
         return best;
-
-    hits = 0;
-    for (const Point& v : second) {
-        double t = 0.0, u = 0.0, w = 0.0;
-        if (!intersectRayTriangle(v, normalFirst * -1.0, a0, a1, a2, t, u, w, rayEpsilon))
-            continue;
-        ++hits;
-        if (t < best) {
-            best = t;
-            onFirst = v - normalFirst * t;
-            onSecond = v;
-        }
-    }
-    if (hits == 3)
+    if (vertexPass(second, first, normalFirst, onSecond, onFirst) == 3)
         return best;
 
     for (int i = 0; i < 3; ++i) {
