@@ -1,0 +1,108 @@
+#include "model/propertyTypeOrderings.h"
+
+#include "model/PropertyType.h"
+#include "model/PropertyTypeKey.h"
+#include "model/PropertyTypeModel.h"
+#include "model/dataTypes.h"
+#include "model/domains.h"
+#include "model/propertyTypeRegistry.h"
+
+namespace model {
+
+namespace {
+
+using Field = QString (*)(const PropertyType&);
+
+QString unitOf(const PropertyType& type) { return type.unit(); }
+
+QString domainTextOf(const PropertyType& type) { return domainTypesToString(type.domains()); }
+
+QString displayTextOf(const PropertyType& type) { return type.displayText(); }
+
+/// Compares a field of the registered records; keys without a record come after all others in
+/// both directions and are equivalent among themselves.
+bool compareRegistered(
+    const PropertyTypeKey& a, const PropertyTypeKey& b, Field field, bool descending)
+{
+    const PropertyType* typeA = findPropertyType(a);
+    const PropertyType* typeB = findPropertyType(b);
+    if (!typeA || !typeB)
+        return typeA && !typeB;
+    return descending ? field(*typeB) < field(*typeA) : field(*typeA) < field(*typeB);
+}
+
+bool activeMark(const PropertyTypeKey& key)
+{
+    const PropertyTypeModel* table = PropertyTypeModel::current();
+    return !table || table->isActive(key.toString());
+}
+
+bool equalCheckMark(const PropertyTypeKey& key)
+{
+    const PropertyTypeModel* table = PropertyTypeModel::current();
+    return table && table->isEqualCheck(key.toString());
+}
+
+} // namespace
+
+bool lessByDataType(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return dataTypeToString(a.dataType()) < dataTypeToString(b.dataType());
+}
+
+bool greaterByDataType(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return lessByDataType(b, a);
+}
+
+bool lessByActive(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return !activeMark(a) && activeMark(b);
+}
+
+bool greaterByActive(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return lessByActive(b, a);
+}
+
+bool lessByEqualCheck(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return !equalCheckMark(a) && equalCheckMark(b);
+}
+
+bool greaterByEqualCheck(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return lessByEqualCheck(b, a);
+}
+
+bool lessByUnit(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return compareRegistered(a, b, unitOf, false);
+}
+
+bool greaterByUnit(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return compareRegistered(a, b, unitOf, true);
+}
+
+bool lessByDomain(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return compareRegistered(a, b, domainTextOf, false);
+}
+
+bool greaterByDomain(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return compareRegistered(a, b, domainTextOf, true);
+}
+
+bool lessByDisplayText(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return compareRegistered(a, b, displayTextOf, false);
+}
+
+bool greaterByDisplayText(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return compareRegistered(a, b, displayTextOf, true);
+}
+
+} // namespace model

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace model {
+
+class PropertyTypeKey;
+
+// Orderings of property-type keys for sorting tables of types: each an ascending "less" and a
+// descending "greater" comparator, both strict weak orderings. Orderings that need the
+// registered record put keys without one last in either direction. The active and equal-check
+// orderings ask the current property type table (PropertyTypeModel::makeCurrent); without one
+// every type counts as active and unchecked.
+
+/// By the data types' names in files ("xs:double" ...).
+bool lessByDataType(const PropertyTypeKey& a, const PropertyTypeKey& b);
+bool greaterByDataType(const PropertyTypeKey& a, const PropertyTypeKey& b);
+/// Inactive before active (ascending).
+bool lessByActive(const PropertyTypeKey& a, const PropertyTypeKey& b);
+bool greaterByActive(const PropertyTypeKey& a, const PropertyTypeKey& b);
+/// Unchecked before checked (ascending).
+bool lessByEqualCheck(const PropertyTypeKey& a, const PropertyTypeKey& b);
+bool greaterByEqualCheck(const PropertyTypeKey& a, const PropertyTypeKey& b);
+/// By the registered units.
+bool lessByUnit(const PropertyTypeKey& a, const PropertyTypeKey& b);
+bool greaterByUnit(const PropertyTypeKey& a, const PropertyTypeKey& b);
+/// By the texts of the registered domain masks.
+bool lessByDomain(const PropertyTypeKey& a, const PropertyTypeKey& b);
+bool greaterByDomain(const PropertyTypeKey& a, const PropertyTypeKey& b);
+/// By the registered display texts.
+bool lessByDisplayText(const PropertyTypeKey& a, const PropertyTypeKey& b);
+bool greaterByDisplayText(const PropertyTypeKey& a, const PropertyTypeKey& b);
+
+} // namespace model
