@@ -50,6 +50,10 @@ public:
     bool isModified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
 
+protected:
+    /// For models that announce added or removed rows themselves instead of resetting.
+    void setVisibleRowCount(int count) { m_rowCount = count; }
+
 public slots:
     /// Tells the views that any data may have changed.
     void forwardDataChanged();
