@@ -18,7 +18,12 @@ packages=(
     libsecret-1-dev # per-user secret store
     # fonts so widget tests lay out text
     fonts-dejavu-core
+    assimp-testmodels # IFC sample files for the IFC engine's tests
 )
+# Node.js and npm generate the IFC schema tables; Debian's are taken only when none is there.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

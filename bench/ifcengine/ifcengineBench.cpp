@@ -1,0 +1,218 @@
+// Benchmark of the IFC engine's reading layer: opens each file the way the IFC import does
+// (header first, then with the schema the header names), walks every attribute of every
+// instance by name as its declared kind, and prints the times and the peak memory. When Node
+// and the build's web-ifc package are there, web-ifc opens the same file in the same run.
+//   ifcengineBench [--copies N] [--no-peer] [FILE.ifc ...]
+// --copies N writes the generated walls-and-openings file with N copies and measures it too.
+
+#include "platform/ifcengine/engine.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <string>
+
+using namespace ifcengine;
+
+namespace {
+
+long statusKb(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith(key))
+            return line.mid(static_cast<int>(qstrlen(key))).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+QString schemaFile(const QString& schema)
+{
+    if (schema.isEmpty() || schema.contains("IFC2X3") || schema.contains("IFC2X2")
+        || schema.contains("IFC2X_") || schema.contains("IFC20"))
+        return QStringLiteral("IFC2X3_TC1.exp");
+    if (schema.contains("IFC4X3"))
+        return QStringLiteral("IFC4x3_RC2.exp");
+    if (schema.contains("IFC4X2"))
+        return QStringLiteral("IFC4x2.exp");
+    if (schema.contains("IFC4X1"))
+        return QStringLiteral("IFC4x1.exp");
+    if (schema.contains("IFC4") || schema.contains("IFC2X4"))
+        return QStringLiteral("IFC4_ADD2_TC1.exp");
+    return QString();
+}
+
+struct WalkCounts
+{
+    long long instances = 0;
+    long long values = 0;
+};
+
+void walkAggregate(SdaiAggr aggregate, WalkCounts* counts, int depth)
+{
+    const SdaiInteger n = sdaiGetMemberCount(aggregate);
+    for (SdaiInteger i = 0; i < n; ++i) {
+        double real = 0;
+        SdaiInstance instance = 0;
+        SdaiAggr nested = 0;
+        const char16_t* text = nullptr;
+        if (engiGetAggrElement(aggregate, i, sdaiREAL, &real)
+            || engiGetAggrElement(aggregate, i, sdaiINSTANCE, &instance)
+            || engiGetAggrElement(aggregate, i, sdaiUNICODE, &text)) {
+            ++counts->values;
+        } else if (depth < 4 && engiGetAggrElement(aggregate, i, sdaiAGGR, &nested)) {
+            walkAggregate(nested, counts, depth + 1);
+        }
+    }
+}
+
+WalkCounts walk(SdaiModel model)
+{
+    WalkCounts counts;
+    const std::int64_t entities = engiGetEntityCount(model);
+    for (std::int64_t e = 0; e < entities; ++e) {
+        const SdaiEntity entity = engiGetEntityElement(model, e);
+        const SdaiAggr extent = sdaiGetEntityExtent(model, entity);
+        const SdaiInteger members = sdaiGetMemberCount(extent);
+        if (members == 0)
+            continue;
+        const std::int64_t attributes = engiGetEntityNoArguments(entity);
+        for (SdaiInteger m = 0; m < members; ++m) {
+            SdaiInstance instance = 0;
+            engiGetAggrElement(extent, m, sdaiINSTANCE, &instance);
+            ++counts.instances;
+            for (std::int64_t a = 0; a < attributes; ++a) {
+                const char16_t* name = nullptr;
+                SdaiPrimitiveType type = 0;
+                engiGetEntityArgumentName(entity, a, sdaiUNICODE, &name);
+                engiGetEntityArgumentType(entity, a, &type);
+                if (type == sdaiAGGR) {
+                    SdaiAggr aggregate = 0;
+                    if (sdaiGetAttrBN(instance, name, sdaiAGGR, &aggregate))
+                        walkAggregate(aggregate, &counts, 0);
+                    continue;
+                }
+                if (type == sdaiADB) {
+                    SdaiADB adb = 0;
+                    const char16_t* text = nullptr;
+                    if (sdaiGetAttrBN(instance, name, sdaiADB, &adb)
+                        && sdaiGetADBValue(adb, sdaiUNICODE, &text))
+                        ++counts.values;
+                    continue;
+                }
+                // Every simple kind writes at most 8 bytes; texts are pointers.
+                std::int64_t buffer = 0;
+                if (sdaiGetAttrBN(instance, name, type == sdaiSTRING ? sdaiUNICODE : type, &buffer))
+                    ++counts.values;
+            }
+        }
+    }
+    return counts;
+}
+
+void measure(const QString& path, bool peer)
+{
+    const QString u16path = QFileInfo(path).absoluteFilePath();
+    const double fileMb = QFileInfo(path).size() / 1048576.0;
+    std::printf("%s (%.1f MB)\n", qPrintable(QFileInfo(path).fileName()), fileMb);
+    setStringUnicode(1);
+    resetPeak();
+    const long rssBefore = statusKb("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    SdaiModel header
+        = sdaiOpenModelBNUnicode(0, reinterpret_cast<const char16_t*>(u16path.utf16()), nullptr);
+    QString schema;
+    const char16_t* item = nullptr;
+    for (int i = 0; header && GetSPFFHeaderItem(header, 9, i, sdaiUNICODE, &item) == 0; ++i)
+        schema += QString::fromUtf16(item) + ";";
+    sdaiCloseModel(header);
+    const QString exp = schemaFile(schema.toUpper());
+    SdaiModel model = exp.isEmpty()
+        ? 0
+        : sdaiOpenModelBNUnicode(0, reinterpret_cast<const char16_t*>(u16path.utf16()),
+            reinterpret_cast<const char16_t*>(exp.utf16()));
+    const double openMs = timer.nsecsElapsed() / 1e6;
+    if (!model) {
+        std::printf("  engine: cannot open (schema '%s')\n", qPrintable(schema));
+        return;
+    }
+    const long peakOpen = statusKb("VmHWM:") - rssBefore;
+    timer.restart();
+    const WalkCounts counts = walk(model);
+    const double walkMs = timer.nsecsElapsed() / 1e6;
+    const long peakWalk = statusKb("VmHWM:") - rssBefore;
+    sdaiCloseModel(model);
+    std::printf("  engine : open %8.1f ms  peak %7.1f MB (%.2fx file)  | walk %8.1f ms  %lld "
+                "instances, %lld values, peak %7.1f MB (%.2fx file)\n",
+        openMs, peakOpen / 1024.0, peakOpen / 1024.0 / fileMb, walkMs, counts.instances,
+        counts.values, peakWalk / 1024.0, peakWalk / 1024.0 / fileMb);
+    if (!peer)
+        return;
+    const QString modules = QStringLiteral(ZELTA_NODE_MODULES);
+    if (!QFileInfo::exists(modules + "/web-ifc")) {
+        std::printf("  web-ifc: not installed in the build folder\n");
+        return;
+    }
+    QProcess node;
+    node.start(QStringLiteral(ZELTA_NODE),
+        { QStringLiteral(ZELTA_IFC_PEERS) + "/webIfcOpen.js", modules, u16path });
+    if (!node.waitForFinished(600000) || node.exitCode() != 0) {
+        std::printf("  web-ifc: failed: %s\n", node.readAllStandardError().constData());
+        return;
+    }
+    std::printf("  web-ifc: %s", node.readAllStandardOutput().constData());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList files;
+    int copies = 0;
+    bool peer = true;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--copies" && i + 1 < args.size())
+            copies = args[++i].toInt();
+        else if (args[i] == "--no-peer")
+            peer = false;
+        else
+            files << args[i];
+    }
+    QTemporaryDir temp;
+    if (copies > 0) {
+        const QString out = temp.filePath(QStringLiteral("walls-%1.ifc").arg(copies));
+        const int rc = QProcess::execute(QStringLiteral(ZELTA_NODE),
+            { QStringLiteral(ZELTA_IFC_PEERS) + "/make-walls-ifc.js", out, "--copies",
+                QString::number(copies) });
+        if (rc != 0) {
+            std::fprintf(stderr, "could not write the --copies file (node exit %d)\n", rc);
+            return 1;
+        }
+        files << out;
+    }
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "usage: ifcengineBench [--copies N] [--no-peer] [FILE.ifc ...]\n");
+        return 2;
+    }
+    for (const QString& file : files)
+        measure(file, peer);
+    return 0;
+}
