@@ -1,5 +1,6 @@
 #include "geometry/Point.h"
 
+#include "geometry/Matrix.h"
 #include "geometry/Point2D.h"
 #include "geometry/Vector.h"
 #include "geometry/geometryXml.h"
@@ -17,6 +18,10 @@ namespace geometry3D {
 Point::Point(const geometry2D::Point& point)
     : x(point.x)
     , y(point.y)
+{ }
+
+Point::Point(const vmp::Vector& vector)
+    : Point(fromVector(vector))
 { }
 
 geometry2D::Point Point::toPoint2D() const { return geometry2D::Point(x, y); }
@@ -129,6 +134,33 @@ bool Point::isInSegmentBox(const Point& a, const Point& b, double tolerance) con
         && y >= std::min(a.y, b.y) - tolerance && y <= std::max(a.y, b.y) + tolerance
         && z >= std::min(a.z, b.z) - tolerance && z <= std::max(a.z, b.z) + tolerance;
 }
+
+namespace {
+
+// Row vector times a 3 x 3 matrix: component j is the sum over i of v_i m(i, j).
+Point rowTimes(const Point& v, const vmp::Matrix& m)
+{
+    return Point(v.x * m(0, 0) + v.y * m(1, 0) + v.z * m(2, 0),
+        v.x * m(0, 1) + v.y * m(1, 1) + v.z * m(2, 1),
+        v.x * m(0, 2) + v.y * m(1, 2) + v.z * m(2, 2));
+}
+
+} // namespace
+
+void Point::rotateAbout(const Point& centre, const vmp::Matrix& m)
+{
+    *this = centre + rowTimes(*this - centre, m);
+}
+
+void Point::toLocal(const vmp::Matrix& m, Point& q) const
+{
+    const Point v = q - *this;
+    q = Point(m(0, 0) * v.x + m(0, 1) * v.y + m(0, 2) * v.z,
+        m(1, 0) * v.x + m(1, 1) * v.y + m(1, 2) * v.z,
+        m(2, 0) * v.x + m(2, 1) * v.y + m(2, 2) * v.z);
+}
+
+void Point::fromLocal(const vmp::Matrix& m, Point& q) const { q = *this + rowTimes(q, m); }
 
 QString Point::toString(int precision, QChar separator) const
 {

@@ -13,8 +13,9 @@ class Point;
 }
 
 namespace vmp {
+class Matrix;
 class Vector;
-}
+} // namespace vmp
 
 namespace geometry3D {
 
@@ -32,6 +33,8 @@ public:
     { }
     /// (x, y, 0).
     explicit Point(const geometry2D::Point& point);
+    /// Elements 0, 1, 2 of the vector, as far as it has them (like fromVector).
+    explicit Point(const vmp::Vector& vector);
 
     geometry2D::Point toPoint2D() const;
     vmp::Vector toVector() const;
@@ -87,6 +90,15 @@ public:
     double cosAngle(const Point& other) const;
     /// Inside the axis-aligned box of a and b widened by the tolerance, borders included.
     bool isInSegmentBox(const Point& a, const Point& b, double tolerance) const;
+
+    /// Turns the point about the centre: centre + (p - centre) m, with p - centre taken as a row
+    /// vector and m a 3 x 3 matrix.
+    void rotateAbout(const Point& centre, const vmp::Matrix& m);
+    /// Called on an origin o: replaces q by m (q - o), the coordinates of q in the frame whose
+    /// axes are the rows of m.
+    void toLocal(const vmp::Matrix& m, Point& q) const;
+    /// The inverse of toLocal for an orthonormal m: replaces q by o + q m.
+    void fromLocal(const vmp::Matrix& m, Point& q) const;
 
     /// "x<sep>y<sep>z", each with the given number of decimals (a negative precision is the
     /// default one).
