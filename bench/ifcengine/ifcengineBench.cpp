@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -131,29 +132,42 @@ void measure(const QString& path, bool peer)
     const double fileMb = QFileInfo(path).size() / 1048576.0;
     std::printf("%s (%.1f MB)\n", qPrintable(QFileInfo(path).fileName()), fileMb);
     setStringUnicode(1);
-    resetPeak();
-    const long rssBefore = statusKb("VmRSS:");
-    QElapsedTimer timer;
-    timer.start();
-    SdaiModel header
-        = sdaiOpenModelBNUnicode(0, reinterpret_cast<const char16_t*>(u16path.utf16()), nullptr);
+    // The best of three opens (the first also builds the shared schema tables); the peak
+    // memory is that of the last open and walk.
+    double openMs = 1e300;
+    long rssBefore = 0;
+    SdaiModel model = 0;
     QString schema;
-    const char16_t* item = nullptr;
-    for (int i = 0; header && GetSPFFHeaderItem(header, 9, i, sdaiUNICODE, &item) == 0; ++i)
-        schema += QString::fromUtf16(item) + ";";
-    sdaiCloseModel(header);
-    const QString exp = schemaFile(schema.toUpper());
-    SdaiModel model = exp.isEmpty()
-        ? 0
-        : sdaiOpenModelBNUnicode(0, reinterpret_cast<const char16_t*>(u16path.utf16()),
-            reinterpret_cast<const char16_t*>(exp.utf16()));
-    const double openMs = timer.nsecsElapsed() / 1e6;
+    for (int run = 0; run < 3; ++run) {
+        if (model)
+            sdaiCloseModel(model);
+        resetPeak();
+        rssBefore = statusKb("VmRSS:");
+        QElapsedTimer timer;
+        timer.start();
+        const SdaiModel header = sdaiOpenModelBNUnicode(
+            0, reinterpret_cast<const char16_t*>(u16path.utf16()), nullptr);
+        schema.clear();
+        const char16_t* item = nullptr;
+        for (int i = 0; header && GetSPFFHeaderItem(header, 9, i, sdaiUNICODE, &item) == 0; ++i)
+            schema += QString::fromUtf16(item) + ";";
+        sdaiCloseModel(header);
+        const QString exp = schemaFile(schema.toUpper());
+        model = exp.isEmpty()
+            ? 0
+            : sdaiOpenModelBNUnicode(0, reinterpret_cast<const char16_t*>(u16path.utf16()),
+                reinterpret_cast<const char16_t*>(exp.utf16()));
+        openMs = std::min(openMs, timer.nsecsElapsed() / 1e6);
+        if (!model)
+            break;
+    }
     if (!model) {
         std::printf("  engine: cannot open (schema '%s')\n", qPrintable(schema));
         return;
     }
+    QElapsedTimer timer;
     const long peakOpen = statusKb("VmHWM:") - rssBefore;
-    timer.restart();
+    timer.start();
     const WalkCounts counts = walk(model);
     const double walkMs = timer.nsecsElapsed() / 1e6;
     const long peakWalk = statusKb("VmHWM:") - rssBefore;

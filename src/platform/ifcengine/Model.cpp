@@ -256,9 +256,9 @@ void Model::indexData(const char* begin, const char* end)
     QStringList unknownNames;
     bool ended = false;
     // A first guess of the instance count keeps the index from growing many times.
-    m_offsets.reserve(m_size / 64);
-    m_entities.reserve(m_size / 64);
-    m_ids64.reserve(m_size / 64);
+    m_offsets.reserve(m_size / 48);
+    m_entities.reserve(m_size / 48);
+    m_ids32.reserve(m_size / 48);
     while (p < end) {
         p = skipSpace(p, end);
         if (p >= end)
@@ -335,7 +335,16 @@ void Model::indexData(const char* begin, const char* end)
         }
         m_offsets.push_back(static_cast<std::uint64_t>(arguments - m_data));
         m_entities.push_back(static_cast<std::uint16_t>(entity));
-        m_ids64.push_back(id);
+        if (id <= 0xFFFFFFFFull && m_ids64.empty()) {
+            m_ids32.push_back(static_cast<std::uint32_t>(id));
+        } else {
+            // A number beyond 32 bits: keep all numbers in 64 bits from here on.
+            if (m_ids64.empty()) {
+                m_ids64.assign(m_ids32.begin(), m_ids32.end());
+                std::vector<std::uint32_t>().swap(m_ids32);
+            }
+            m_ids64.push_back(id);
+        }
     }
     if (!ended)
         addWarning(QStringLiteral("The DATA section has no end; the file may be cut short."));
@@ -346,8 +355,7 @@ void Model::indexData(const char* begin, const char* end)
                        .arg(unknown)
                        .arg(QString::fromLatin1(m_schema->identifier()), unknownNames.join(", ")));
     }
-    m_offsets.shrink_to_fit();
-    m_entities.shrink_to_fit();
+    // Capacity reserved beyond the instances read is never touched, so it costs no memory.
 }
 
 void Model::buildIdLookup()
@@ -355,15 +363,19 @@ void Model::buildIdLookup()
     // Keep #n numbers in 32 bits when they fit; look them up through a dense table when the
     // numbering is compact, else through a sorted index. A number used twice keeps its first
     // instance.
+    const std::size_t n = m_offsets.size();
     std::uint64_t maxId = 0;
-    for (std::uint64_t id : m_ids64)
-        maxId = std::max(maxId, id);
-    const std::size_t n = m_ids64.size();
+    for (std::size_t i = 0; i < n; ++i)
+        maxId = std::max(maxId, instanceId(static_cast<std::uint32_t>(i)));
     std::vector<bool> drop;
-    if (maxId <= 0xFFFFFFFFull && maxId <= 4 * static_cast<std::uint64_t>(n) + 1024) {
+    bool ascending = true;
+    for (std::size_t i = 1; i < n && ascending; ++i)
+        ascending = instanceId(static_cast<std::uint32_t>(i - 1))
+            < instanceId(static_cast<std::uint32_t>(i));
+    if (maxId <= 0xFFFFFFFFull && maxId <= 2 * static_cast<std::uint64_t>(n) + 1024) {
         m_denseLookup.assign(static_cast<std::size_t>(maxId) + 1, 0);
         for (std::size_t i = 0; i < n; ++i) {
-            std::uint32_t& slot = m_denseLookup[static_cast<std::size_t>(m_ids64[i])];
+            std::uint32_t& slot = m_denseLookup[m_ids32[i]];
             if (slot != 0) {
                 drop.resize(n, false);
                 drop[i] = true;
@@ -371,58 +383,60 @@ void Model::buildIdLookup()
                 slot = static_cast<std::uint32_t>(i + 1);
             }
         }
+    } else if (ascending) {
+        m_idsAscending = true; // the numbers themselves are the sorted index
     } else {
         std::vector<std::uint32_t> order(n);
         for (std::size_t i = 0; i < n; ++i)
             order[i] = static_cast<std::uint32_t>(i);
         std::stable_sort(order.begin(), order.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return m_ids64[a] < m_ids64[b]; });
+            [&](std::uint32_t a, std::uint32_t b) { return instanceId(a) < instanceId(b); });
         for (std::size_t k = 1; k < n; ++k) {
-            if (m_ids64[order[k]] == m_ids64[order[k - 1]]) {
+            if (instanceId(order[k]) == instanceId(order[k - 1])) {
                 drop.resize(n, false);
                 drop[order[k]] = true;
             }
         }
         m_sortedLookup = std::move(order);
     }
-    if (!drop.empty()) {
-        // Remove the repeated numbers and renumber the lookups.
-        std::size_t kept = 0, dropped = 0;
-        std::vector<std::uint32_t> newIndex(n, 0xFFFFFFFFu);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (drop[i]) {
-                ++dropped;
-                continue;
-            }
-            newIndex[i] = static_cast<std::uint32_t>(kept);
-            m_offsets[kept] = m_offsets[i];
-            m_entities[kept] = m_entities[i];
+    if (drop.empty())
+        return;
+    // Remove the repeated numbers and renumber the lookups.
+    std::size_t kept = 0, dropped = 0;
+    std::vector<std::uint32_t> newIndex(n, 0xFFFFFFFFu);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (drop[i]) {
+            ++dropped;
+            continue;
+        }
+        newIndex[i] = static_cast<std::uint32_t>(kept);
+        m_offsets[kept] = m_offsets[i];
+        m_entities[kept] = m_entities[i];
+        if (m_ids64.empty())
+            m_ids32[kept] = m_ids32[i];
+        else
             m_ids64[kept] = m_ids64[i];
-            ++kept;
-        }
-        m_offsets.resize(kept);
-        m_entities.resize(kept);
+        ++kept;
+    }
+    m_offsets.resize(kept);
+    m_entities.resize(kept);
+    if (m_ids64.empty())
+        m_ids32.resize(kept);
+    else
         m_ids64.resize(kept);
-        for (std::uint32_t& slot : m_denseLookup) {
-            if (slot != 0)
-                slot = newIndex[slot - 1] + 1;
-        }
-        std::vector<std::uint32_t> sorted;
-        for (std::uint32_t i : m_sortedLookup) {
-            if (newIndex[i] != 0xFFFFFFFFu)
-                sorted.push_back(newIndex[i]);
-        }
-        m_sortedLookup = std::move(sorted);
-        addWarning(QStringLiteral("%1 instances repeat a #n number already used; the first "
-                                  "instance of each number was kept.")
-                       .arg(dropped));
+    for (std::uint32_t& slot : m_denseLookup) {
+        if (slot != 0)
+            slot = newIndex[slot - 1] + 1;
     }
-    if (maxId <= 0xFFFFFFFFull) {
-        m_ids32.assign(m_ids64.begin(), m_ids64.end());
-        std::vector<std::uint64_t>().swap(m_ids64);
-    } else {
-        m_ids64.shrink_to_fit();
+    std::vector<std::uint32_t> sorted;
+    for (std::uint32_t i : m_sortedLookup) {
+        if (newIndex[i] != 0xFFFFFFFFu)
+            sorted.push_back(newIndex[i]);
     }
+    m_sortedLookup = std::move(sorted);
+    addWarning(QStringLiteral("%1 instances repeat a #n number already used; the first "
+                              "instance of each number was kept.")
+                   .arg(dropped));
 }
 
 void Model::buildExtents()
@@ -457,6 +471,20 @@ std::uint64_t Model::instanceId(std::uint32_t index) const
 
 bool Model::findInstance(std::uint64_t id, std::uint32_t* index) const
 {
+    if (m_idsAscending) {
+        std::size_t low = 0, high = m_offsets.size();
+        while (low < high) {
+            const std::size_t mid = (low + high) / 2;
+            if (instanceId(static_cast<std::uint32_t>(mid)) < id)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        if (low >= m_offsets.size() || instanceId(static_cast<std::uint32_t>(low)) != id)
+            return false;
+        *index = static_cast<std::uint32_t>(low);
+        return true;
+    }
     if (!m_denseLookup.empty() || m_sortedLookup.empty()) {
         if (id >= m_denseLookup.size() || m_denseLookup[static_cast<std::size_t>(id)] == 0)
             return false;
@@ -973,10 +1001,9 @@ bool Model::readInverse(std::uint32_t index, int inverse, int kind, bool wideTex
 std::size_t Model::memoryUsed() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::size_t bytes = m_offsets.capacity() * 8 + m_entities.capacity() * 2
-        + m_ids32.capacity() * 4 + m_ids64.capacity() * 8 + m_denseLookup.capacity() * 4
-        + m_sortedLookup.capacity() * 4 + m_extentStart.capacity() * 4
-        + m_extentItems.capacity() * 4;
+    std::size_t bytes = m_offsets.size() * 8 + m_entities.size() * 2 + m_ids32.size() * 4
+        + m_ids64.size() * 8 + m_denseLookup.capacity() * 4 + m_sortedLookup.capacity() * 4
+        + m_extentStart.capacity() * 4 + m_extentItems.capacity() * 4;
     for (const Aggregate& a : m_aggregates)
         bytes += sizeof(Aggregate) + a.values.capacity() * sizeof(Value)
             + a.ownIndices.capacity() * 4;

@@ -69,6 +69,7 @@ struct Schema::Lookup
     std::vector<Slot> types;
     std::vector<Slot> attributes; // value: index, inverse ones offset by 1 << 24
     std::deque<std::string> ownedStrings;
+    std::unordered_map<std::string, std::u16string> wideNames;
 
     static std::size_t tableSize(std::size_t count)
     {
@@ -98,6 +99,16 @@ struct Schema::Lookup
             i = (i + 1) & mask;
         }
         return -1;
+    }
+
+    const char16_t* wide(const char* name)
+    {
+        std::u16string& w = wideNames[name];
+        if (w.empty()) {
+            for (const char* c = name; *c; ++c)
+                w.push_back(static_cast<char16_t>(static_cast<unsigned char>(*c)));
+        }
+        return w.c_str();
     }
 
     const char* own(std::string s)
@@ -164,7 +175,8 @@ Schema::Schema(Id id)
             def.parent >= 0 ? tables->entities[def.parent].name : "", {}, {} };
         for (std::uint32_t a = 0; a < def.attributeCount; ++a) {
             const AttributeDef& ad = tables->attributes[def.firstAttribute + a];
-            p.attributes.push_back({ ad.name, ad.typeName, ad.kind, ad.optional, ad.listDepth });
+            p.attributes.push_back({ ad.name, m_lookup->wide(ad.name), ad.typeName, ad.kind,
+                ad.optional, ad.listDepth });
         }
         for (std::uint32_t i = 0; i < def.inverseCount; ++i) {
             const InverseDef& id = tables->inverses[def.firstInverse + i];
@@ -181,7 +193,8 @@ Schema::Schema(Id id)
         for (const DeltaEntity& de : delta->entities) {
             ProtoEntity p { de.name, m_lookup->own(upperString(de.name)), de.parent, {}, {} };
             for (const DeltaAttribute& a : de.attributes)
-                p.attributes.push_back({ a.name, a.typeName, a.kind, a.optional, a.listDepth });
+                p.attributes.push_back({ a.name, m_lookup->wide(a.name), a.typeName, a.kind,
+                    a.optional, a.listDepth });
             for (const DeltaInverse& i : de.inverses)
                 p.inverses.push_back({ i.name, i.sourceEntity, -1, i.forAttribute, i.aggregate });
             protos.push_back(std::move(p));
@@ -213,6 +226,7 @@ Schema::Schema(Id id)
     m_entities.resize(protos.size());
     for (std::size_t e = 0; e < protos.size(); ++e) {
         m_entities[e].name = protos[e].name;
+        m_entities[e].wideName = m_lookup->wide(protos[e].name);
         m_entities[e].upperName = protos[e].upperName;
     }
     for (std::size_t e = 0; e < protos.size(); ++e)

@@ -20,6 +20,7 @@ public:
     struct Attribute
     {
         const char* name;
+        const char16_t* wideName;
         const char* typeName; ///< declared type, upper case; empty for plain REAL, STRING, ...
         std::uint8_t kind; ///< the value kind the attribute reads as
         bool optional;
@@ -37,6 +38,7 @@ public:
     struct Entity
     {
         const char* name; ///< schema spelling ("IfcWall")
+        const char16_t* wideName;
         const char* upperName;
         int parent; ///< direct supertype, -1 for none
         std::vector<Attribute> attributes; ///< explicit, inherited first

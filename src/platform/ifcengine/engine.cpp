@@ -118,12 +118,13 @@ int entityByName(Model* model, const Name& name)
     return model->schema()->findEntity(name.view());
 }
 
-void writeName(const char* name, SdaiPrimitiveType valueType, void* out)
+// Names live in the schema tables as long as the process.
+void writeName(const char* name, const char16_t* wideName, SdaiPrimitiveType valueType, void* out)
 {
     if (!out)
         return;
     if (valueType == sdaiUNICODE || g_wideText.load(std::memory_order_relaxed))
-        *static_cast<const char16_t**>(out) = keepText(toUtf16(name));
+        *static_cast<const char16_t**>(out) = wideName;
     else
         *static_cast<const char**>(out) = name;
 }
@@ -303,7 +304,8 @@ void engiGetEntityName(SdaiEntity entity, SdaiPrimitiveType valueType, void* ent
 {
     int index = 0;
     if (const Schema* schema = schemaOfEntity(entity, &index))
-        writeName(schema->entity(index).name, valueType, entityName);
+        writeName(
+            schema->entity(index).name, schema->entity(index).wideName, valueType, entityName);
 }
 
 std::int64_t engiGetEntityCount(SdaiModel model)
@@ -343,7 +345,8 @@ void engiGetEntityArgumentName(
         return;
     const auto& attributes = schema->entity(e).attributes;
     if (static_cast<std::uint64_t>(index) < attributes.size())
-        writeName(attributes[static_cast<std::size_t>(index)].name, valueType, argumentName);
+        writeName(attributes[static_cast<std::size_t>(index)].name,
+            attributes[static_cast<std::size_t>(index)].wideName, valueType, argumentName);
 }
 
 void engiGetEntityArgumentType(

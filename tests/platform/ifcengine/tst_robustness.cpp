@@ -126,6 +126,25 @@ private slots:
         sdaiCloseModel(model);
     }
 
+    void ifc4x3FileOpensWithItsTables()
+    {
+        const QString path = write("ifc4x3.ifc",
+            header("IFC4X3_ADD2")
+                + "#1=IFCALIGNMENT('a',$,'Axis',$,$,$,$,.NOTDEFINED.);\n"
+                  "#2=IFCALIGNMENTSEGMENT('b',$,$,$,$,$,$,$);\n"
+                  "#3=IFCRELNESTS('c',$,$,$,#1,(#2));\n"
+                + kEnd);
+        const SdaiModel model = open(path, "IFC4x3_RC2.exp");
+        QVERIFY(model != 0);
+        QCOMPARE(count(model, "IFCLINEARPOSITIONINGELEMENT"), std::int64_t(1));
+        QCOMPARE(count(model, "IFCALIGNMENTSEGMENT"), std::int64_t(1));
+        SdaiAggr nested = 0;
+        QVERIFY(sdaiGetAttrBN(
+            internalGetInstanceFromP21Line(model, 1), "IsNestedBy", sdaiAGGR, &nested));
+        QCOMPARE(sdaiGetMemberCount(nested), SdaiInteger(1));
+        sdaiCloseModel(model);
+    }
+
     void unreadableInputEndsWithAnError_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -179,6 +198,9 @@ private slots:
             << good + "#99999999999999999999999=IFCWALL('x',$,$,$,$,$,$,$,$);\n" + kEnd << 2;
         QTest::newRow("repeated number")
             << good + "#2=IFCWALL('dup',$,'dup',$,$,$,$,$,$);\n" + kEnd << 2;
+        QTest::newRow("numbers out of order and far apart") << good
+                + "#900000000=IFCWALL('f',$,$,$,$,$,$,$,$);\n#3=IFCWALL('g',$,$,$,$,$,$,$,$);\n"
+                + kEnd << 4;
         QTest::newRow("unknown entity") << good + "#7=IFCNOSUCHTHING(1,2);\n" + kEnd << 2;
         QTest::newRow("complex instance") << good + "#8=(IFCA()IFCB());\n" + kEnd << 2;
     }
