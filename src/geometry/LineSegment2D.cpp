@@ -1,5 +1,7 @@
 #include "geometry/LineSegment2D.h"
 
+#include "geometry/BoundingBox2D.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,14 @@ constexpr double segmentEpsilon = 1e-8;
 const double pi = std::acos(-1.0);
 
 } // namespace
+
+BoundingBox LineSegment::boundingBox() const
+{
+    BoundingBox box;
+    box.add(start);
+    box.add(end);
+    return box;
+}
 
 double LineSegment::bearing() const
 {

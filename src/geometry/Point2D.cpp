@@ -1,5 +1,6 @@
 #include "geometry/Point2D.h"
 
+#include "geometry/BoundingBox2D.h"
 #include "geometry/geometryXml.h"
 
 #include <QDataStream>
@@ -14,6 +15,12 @@ Point& Point::operator*=(double factor)
     x *= factor;
     y *= factor;
     return *this;
+}
+
+bool Point::isInBox(const BoundingBox& box, double tolerance) const
+{
+    return box.minX - tolerance <= x && x <= box.maxX + tolerance && box.minY - tolerance <= y
+        && y <= box.maxY + tolerance;
 }
 
 void Point::write(QDataStream& stream) const { stream << x << y; }

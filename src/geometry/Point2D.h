@@ -6,6 +6,8 @@ class QDataStream;
 
 namespace geometry2D {
 
+class BoundingBox;
+
 /// Plan-view point (or 2D vector): floor-plan projections, plan boxes, bearings, meshing and
 /// redlining shapes all work in it.
 class Point
@@ -45,6 +47,8 @@ public:
     bool isNear(const Point& other, double tolerance) const;
     /// Positive when this point lies left of the directed line a -> b, negative right, 0 on it.
     double sideOfLine(const Point& a, const Point& b) const;
+    /// Inside the box widened by the tolerance, borders included.
+    bool isInBox(const BoundingBox& box, double tolerance) const;
     /// Inside the axis-parallel box of a and b widened by the tolerance, borders included.
     bool isInBoxOf(const Point& a, const Point& b, double tolerance) const;
 
