@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -141,6 +143,8 @@ void measure(const QString& path, bool peer)
     for (int run = 0; run < 3; ++run) {
         if (model)
             sdaiCloseModel(model);
+        // Give freed memory back first, so that the peak counts this open alone.
+        malloc_trim(0);
         resetPeak();
         rssBefore = statusKb("VmRSS:");
         QElapsedTimer timer;
