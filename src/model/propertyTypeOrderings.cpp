@@ -105,4 +105,13 @@ bool greaterByDisplayText(const PropertyTypeKey& a, const PropertyTypeKey& b)
     return compareRegistered(a, b, displayTextOf, true);
 }
 
+bool propertyTypeKeyLessByDisplayText(const QString& a, const QString& b)
+{
+    const PropertyType* typeA = findPropertyTypeByKeyText(a);
+    const PropertyType* typeB = findPropertyTypeByKeyText(b);
+    if (!typeA || !typeB)
+        return typeA && !typeB;
+    return typeA->displayText().toLower() < typeB->displayText().toLower();
+}
+
 } // namespace model

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace model {
 
 class PropertyTypeKey;
@@ -28,5 +30,9 @@ bool greaterByDomain(const PropertyTypeKey& a, const PropertyTypeKey& b);
 /// By the registered display texts.
 bool lessByDisplayText(const PropertyTypeKey& a, const PropertyTypeKey& b);
 bool greaterByDisplayText(const PropertyTypeKey& a, const PropertyTypeKey& b);
+
+/// Orders two key texts by the lower-cased display texts of their registered types (object
+/// information tables and property overviews sort keys with it); unregistered keys come last.
+bool propertyTypeKeyLessByDisplayText(const QString& a, const QString& b);
 
 } // namespace model
