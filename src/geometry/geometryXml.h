@@ -14,6 +14,9 @@ inline constexpr QLatin1String boxElement("geo3dBBox");
 inline constexpr QLatin1String planeElement("geo3dPlane");
 inline constexpr QLatin1String lineElement("geo3dLine");
 inline constexpr QLatin1String polylineElement("geo3dPolyline");
+inline constexpr QLatin1String orientedBoxElement("geo3dOptBBox");
+inline constexpr QLatin1String faceElement("geo3dFace");
+inline constexpr QLatin1String triangleElement("geo3dTriangle");
 
 inline constexpr QLatin1String indexAttribute("idx");
 inline constexpr QLatin1String xAttribute("X");
@@ -35,6 +38,13 @@ inline constexpr QLatin1String z1Attribute("Z1");
 inline constexpr QLatin1String x2Attribute("X2");
 inline constexpr QLatin1String y2Attribute("Y2");
 inline constexpr QLatin1String z2Attribute("Z2");
+inline constexpr QLatin1String cornerAttribute("ref");
+inline constexpr QLatin1String axis0Attribute("vx");
+inline constexpr QLatin1String axis1Attribute("vy");
+inline constexpr QLatin1String axis2Attribute("vz");
+inline constexpr QLatin1String triangleCorner1Attribute("p1");
+inline constexpr QLatin1String triangleCorner2Attribute("p2");
+inline constexpr QLatin1String triangleCorner3Attribute("p3");
 
 /// Shortest text that reads back as exactly the same double: georeferenced coordinates must not
 /// move by being saved.
