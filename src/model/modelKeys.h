@@ -11,4 +11,10 @@ inline const QString elementTypeKey = QStringLiteral("ElementType");
 /// The element type written by elements that do not name their own.
 inline const QString unknownElementType = QStringLiteral("unknown");
 
+// Names of the property types that every object answers.
+inline const QString objectNamePropertyName = QStringLiteral("_OBJECT_NAME_");
+inline const QString objectIdPropertyName = QStringLiteral("_OBJECT_ID_");
+/// The name property as files of earlier program versions call it.
+inline const QString legacyNamePropertyName = QStringLiteral("vqName");
+
 } // namespace model

@@ -2,6 +2,7 @@
 
 #include "model/Element.h"
 #include "model/IContainer.h"
+#include "model/IModel.h"
 #include "model/IObject.h"
 
 #include <QStringList>
@@ -68,6 +69,19 @@ QString objectPath(IContainerObject* object)
     for (int i = names.size() - 3; i >= 0; --i)
         path += QLatin1Char('/') + names.at(i);
     return path.isEmpty() ? nameOf(object) : path;
+}
+
+int depthBelowModelRoot(IContainerObject* object, const IModel* model)
+{
+    const IContainer* root = model ? model->rootContainer() : nullptr;
+    if (!root)
+        return -1;
+    int depth = 0;
+    for (IContainerObject* member = object; member; member = member->parent(), ++depth) {
+        if (member == root)
+            return depth;
+    }
+    return -1;
 }
 
 } // namespace model

@@ -13,6 +13,7 @@ namespace model {
 class Element;
 class IContainer;
 class IContainerObject;
+class IModel;
 
 /// Appends every member below the root whose depth is at most maxDepth (0: no limit).
 void collectContainerObjects(IContainer* root, QList<IContainerObject*>& out, int maxDepth);
@@ -24,5 +25,9 @@ IContainerObject* topmostAncestorInSet(
 /// The names of the object and its ancestors without the two topmost ones, top down, each
 /// preceded by "/"; the object's own name when that leaves nothing.
 QString objectPath(IContainerObject* object);
+
+/// How far the object lies below the model's root container: 0 for the root itself, 1 for its
+/// children and so on; -1 when the root is not among the object's ancestors.
+int depthBelowModelRoot(IContainerObject* object, const IModel* model);
 
 } // namespace model

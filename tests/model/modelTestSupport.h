@@ -4,6 +4,8 @@
 
 #include "model/Container.h"
 #include "model/Element.h"
+#include "model/IModel.h"
+#include "model/IProject.h"
 #include "model/IPropertyConsumer.h"
 #include "model/IRepositoryObserver.h"
 #include "model/PropertyValues.h"
@@ -100,6 +102,78 @@ public:
     QList<int> typeUpdates;
     QList<int> valueUpdates;
     QStringList providers;
+};
+
+/// A domain project reduced to what models and the global project ask of it: its domain and its
+/// provider side, whose type notices reach the consumers registered with it.
+class TestProject : public model::IProject
+{
+public:
+    explicit TestProject(int domain)
+        : m_domain(domain)
+    { }
+
+    const QString& id() const override { return m_id; }
+    const QString& name() const override { return m_name; }
+    void setName(const QString& name) override { m_name = name; }
+    int domainType() const override { return m_domain; }
+
+    void refresh() override { }
+    QString providerName() const override { return QStringLiteral("TestProject"); }
+    int priority() const override { return model::PriorityProject; }
+    model::IProperty* property(model::IContainerObject*, const QString&, int, bool, bool*) override
+    {
+        return nullptr;
+    }
+    int setPropertyValue(const QString&, const QString&, int, const QVariant&) override
+    {
+        return 0;
+    }
+    void collectPropertyTypes(int, QHash<QString, model::PropertyTypeKey>&) override { }
+    int supportedDomains() const override { return m_domain; }
+    qint8 removePropertyType(const model::PropertyTypeKey&, int, int*) override { return 0; }
+    void registerPropertyTypes() override { }
+    void releaseData() override { }
+    void collectPropertyTypesFiltered(
+        const QString&, int, QHash<QString, model::PropertyTypeKey>&) override
+    { }
+
+    void onPropertyTypesChanged(int, const QString&) override { }
+    void onPropertyValuesChanged(int, const QList<model::IObject*>&, const QString&) override { }
+
+    void resetChanges() override { }
+    void notifyObservers() override { }
+
+private:
+    int m_domain;
+    QString m_id = QStringLiteral("project");
+    QString m_name;
+};
+
+/// A model whose root is a plain group.
+class TestModel : public model::IModel
+{
+public:
+    explicit TestModel(const QString& id = QString())
+        : model::IModel(id.isEmpty() ? QStringLiteral("model") : id)
+        , m_root(nullptr, id + QStringLiteral("-root"))
+    { }
+
+    const QString& name() const override { return m_name; }
+    void setName(const QString& name) override { m_name = name; }
+    void refresh() override { }
+    QString providerName() const override { return QStringLiteral("TestModel"); }
+    void registerPropertyTypes() override { }
+    model::IContainer* rootContainer() const override { return m_container; }
+    model::Element* rootElement() const override { return const_cast<Group*>(&m_root); }
+    void setRootContainer(model::IContainer* root) override { m_container = root; }
+
+    Group* root() { return &m_root; }
+
+private:
+    QString m_name;
+    Group m_root;
+    model::IContainer* m_container = &m_root;
 };
 
 } // namespace testSupport

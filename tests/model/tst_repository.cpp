@@ -422,9 +422,9 @@ void TestRepository::distinctTexts()
     repository.collectDistinctValues("Zone", DataTypeString, out, 1, true, { &child, &other });
     QCOMPARE(out, QSet<QString> { "outer" });
     out.clear();
-    repository.collectDistinctValues("Zone", DataTypeString, out, 1, true, {});
-    QCOMPARE(out.size(), 2);
-    QVERIFY(out.contains("outer"));
+    repository.collectDistinctValues(
+        "Zone", DataTypeString, out, 1, true, { items.at(0).get(), &child, &other });
+    QCOMPARE(out, (QSet<QString> { "zone 0", "outer" }));
 
     // Numeric types are not textual.
     repository.setProperty("e0", number("Area", 3.0));
