@@ -1,6 +1,7 @@
 #include "platform/ifcengine/engine.h"
 
 #include "platform/ifcengine/Model.h"
+#include "platform/ifcengine/engineInternal.h"
 #include "platform/ifcengine/handles.h"
 #include "platform/ifcengine/textRing.h"
 
@@ -22,6 +23,28 @@ std::atomic<bool> g_wideText { false };
 std::atomic<Model*> g_models[kHandleSlotCount];
 std::mutex g_modelsMutex;
 std::uint32_t g_nextSlot = 0;
+
+} // namespace
+
+namespace facade {
+
+bool wideText() { return g_wideText.load(std::memory_order_relaxed); }
+
+SdaiModel addModel(std::unique_ptr<Model> model)
+{
+    std::lock_guard<std::mutex> lock(g_modelsMutex);
+    for (std::uint32_t n = 0; n < kHandleSlotCount; ++n) {
+        const std::uint32_t slot = (g_nextSlot + n) % kHandleSlotCount;
+        if (!g_models[slot].load(std::memory_order_relaxed)) {
+            g_nextSlot = slot + 1;
+            model->setSlot(slot);
+            g_models[slot].store(model.release(), std::memory_order_release);
+            return makeHandle(HandleKind::Model, slot, 0);
+        }
+    }
+    qWarning() << "IFC engine: too many open models";
+    return 0;
+}
 
 Model* modelOf(SdaiModel handle)
 {
@@ -52,6 +75,12 @@ bool instanceOf(SdaiInstance instance, Model** model, std::uint32_t* index)
     return true;
 }
 
+} // namespace facade
+
+using namespace facade;
+
+namespace {
+
 const Schema* schemaOfEntity(SdaiEntity entity, int* index)
 {
     std::uint32_t schema = 0;
@@ -71,44 +100,6 @@ SdaiEntity entityHandle(const Schema& schema, int index)
                      : makeHandle(HandleKind::Entity, static_cast<std::uint32_t>(schema.id()),
                          static_cast<std::uint64_t>(index));
 }
-
-// A name passed in by the caller, as 8-bit text; names are ASCII, so short wide names are
-// narrowed on the stack without allocating.
-class Name
-{
-public:
-    explicit Name(const char* name)
-        : m_view(name ? std::string_view(name) : std::string_view())
-    { }
-
-    explicit Name(const char16_t* name)
-    {
-        if (!name)
-            return;
-        std::size_t n = 0;
-        bool ascii = true;
-        for (; name[n]; ++n) {
-            if (name[n] >= 0x80 || n >= sizeof(m_buffer)) {
-                ascii = false;
-                break;
-            }
-            m_buffer[n] = static_cast<char>(name[n]);
-        }
-        if (ascii) {
-            m_view = std::string_view(m_buffer, n);
-        } else {
-            m_heap = toUtf8(std::u16string_view(name));
-            m_view = m_heap;
-        }
-    }
-
-    std::string_view view() const { return m_view; }
-
-private:
-    char m_buffer[128];
-    std::string m_heap;
-    std::string_view m_view;
-};
 
 // Entity of the model's schema for a name, -1 when there is none.
 int entityByName(Model* model, const Name& name)
@@ -227,18 +218,7 @@ SdaiModel sdaiOpenModelBNUnicode(std::int64_t, const char16_t* fileName, const c
     }
     for (const QString& warning : model->warnings())
         qWarning().noquote() << "IFC engine:" << path << warning;
-    std::lock_guard<std::mutex> lock(g_modelsMutex);
-    for (std::uint32_t n = 0; n < kHandleSlotCount; ++n) {
-        const std::uint32_t slot = (g_nextSlot + n) % kHandleSlotCount;
-        if (!g_models[slot].load(std::memory_order_relaxed)) {
-            g_nextSlot = slot + 1;
-            model->setSlot(slot);
-            g_models[slot].store(model.release(), std::memory_order_release);
-            return makeHandle(HandleKind::Model, slot, 0);
-        }
-    }
-    qWarning() << "IFC engine: too many open models";
-    return 0;
+    return addModel(std::move(model));
 }
 
 void sdaiCloseModel(SdaiModel model)
