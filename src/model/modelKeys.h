@@ -17,4 +17,14 @@ inline const QString objectIdPropertyName = QStringLiteral("_OBJECT_ID_");
 /// The name property as files of earlier program versions call it.
 inline const QString legacyNamePropertyName = QStringLiteral("vqName");
 
+// Names of the fixed project information of the global project.
+inline const QString projectInfoIdName = QStringLiteral("ID");
+inline const QString projectInfoVariantNumberName = QStringLiteral("VariantNumber");
+inline const QString projectInfoShortDescriptionName = QStringLiteral("ShortDescription");
+inline const QString projectInfoLongDescriptionName = QStringLiteral("LongDescription");
+inline const QString projectInfoNumberCodeName = QStringLiteral("NumberCode");
+inline const QString projectInfoDirectoryName = QStringLiteral("ProjectDirectory");
+inline const QString projectInfoUserName = QStringLiteral("ProjectUser");
+inline const QString projectInfoProjectName = QStringLiteral("ProjectName");
+
 } // namespace model

@@ -4,6 +4,7 @@
 
 #include "model/Container.h"
 #include "model/Element.h"
+#include "model/IGlobalProject.h"
 #include "model/IModel.h"
 #include "model/IProject.h"
 #include "model/IPropertyConsumer.h"
@@ -174,6 +175,54 @@ private:
     QString m_name;
     Group m_root;
     model::IContainer* m_container = &m_root;
+};
+
+/// The application's project reduced to fixed answers and a record of what the global project
+/// asked of it.
+class TestGlobalProject : public model::IGlobalProject
+{
+public:
+    QString projectId() const override { return id; }
+    int variantNumber() const override { return variant; }
+    QString shortDescription() const override { return description; }
+    QString projectDirectory() const override { return directory; }
+    QString projectName() const override { return name; }
+    QString projectUser() const override { return user; }
+
+    void domainProjects(QList<model::IProject*>& out, int domainMask) const override
+    {
+        for (model::IProject* project : projects) {
+            if (domainMask & project->domainType())
+                out.append(project);
+        }
+    }
+    /// Keeps the elements it was given, except those listed in handled, which it takes out of
+    /// the list as the application project does with elements it removed.
+    void removeElements(QList<model::Element*>& elements, bool flag) override
+    {
+        received = elements;
+        for (model::Element* element : handled)
+            elements.removeAll(element);
+    }
+    void removeModel(model::IModel* model, bool) override { removedModels << model; }
+    void beginHierarchyResets() override { events << QStringLiteral("begin"); }
+    void endHierarchyResets() override { events << QStringLiteral("end"); }
+    basic::ErrorCode openProjectFile(const QString&, const model::OpenProjectOptions&) override
+    {
+        return basic::ErrorCode(-1, QStringLiteral("Opening is not part of this test."));
+    }
+
+    QString id = QStringLiteral("P-1");
+    int variant = 3;
+    QString description = QStringLiteral("Short");
+    QString directory;
+    QString name;
+    QString user = QStringLiteral("tester");
+    QList<model::IProject*> projects;
+    QList<model::Element*> received;
+    QList<model::Element*> handled;
+    QList<model::IModel*> removedModels;
+    QStringList events;
 };
 
 } // namespace testSupport
