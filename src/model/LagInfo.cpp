@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QStringList>
+#include <QRegularExpression>
 
 namespace model {
 
@@ -51,8 +51,16 @@ double LagInfo::convertTo(basic::ErrorCode& error, int targetUnit) const
         error = basic::ErrorCode(-2, QCoreApplication::translate("LagInfo", "Cannot convert to '%'"));
         return 0.0;
     }
+    const double from = minutesPerUnit(unit);
+    const double to = minutesPerUnit(targetUnit);
+    if (from <= 0 || to <= 0) {
+        error = basic::ErrorCode(-3,
+            QCoreApplication::translate("LagInfo", "Cannot convert from '%1' to '%2'")
+                .arg(timeUnitToString(unit), timeUnitToString(targetUnit)));
+        return 0.0;
+    }
     error.code = 1;
-    return value * minutesPerUnit(unit) / minutesPerUnit(targetUnit);
+    return value * from / to;
 }
 
 QString LagInfo::toString() const
@@ -65,42 +73,51 @@ QString LagInfo::toString() const
         .arg(QString::number(value, 'f', decimals), timeUnitToString(unit), typeText);
 }
 
-void LagInfo::setFromText(const QString& text)
+namespace {
+
+// A number and an optional unit token; longer words ("day", "month") are no unit tokens.
+const QString lagPattern = QStringLiteral(R"(([+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?)\s*(%|min|mon|h|d|w)?)");
+
+} // namespace
+
+bool LagInfo::setFromText(const QString& text)
 {
-    QString rest = text.toLower();
-    QString unitText;
-    for (const QString& candidate : timeUnitTexts()) {
-        if (rest.contains(candidate)) {
-            rest.remove(candidate);
-            unitText = candidate;
-        }
-    }
+    static const QRegularExpression lag(QStringLiteral("^\\s*") + lagPattern + QStringLiteral("\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = lag.match(text);
+    if (!match.hasMatch())
+        return false;
     bool ok = false;
-    const double parsed = QLocale::c().toDouble(rest.trimmed(), &ok);
-    value = ok ? parsed : 0.0;
-    unit = unitText.isEmpty() ? Days : timeUnitFromString(unitText);
+    const double parsed = QLocale::c().toDouble(match.captured(1), &ok);
+    if (!ok)
+        return false;
+    value = parsed;
+    unit = match.captured(2).isEmpty() ? Days : timeUnitFromString(match.captured(2).toLower());
+    return true;
 }
 
 QString parseLinkText(const QString& text, LagInfo& lag)
 {
-    static const struct {
-        const char* code;
-        int type;
-    } codes[] = { { "FS", LagInfo::LinkFS }, { "FF", LagInfo::LinkFF }, { "SF", LagInfo::LinkSF },
-        { "SS", LagInfo::LinkSS } };
-
-    const QString upper = text.toUpper();
-    for (const auto& candidate : codes) {
-        const QString code = QString::fromLatin1(candidate.code);
-        if (!upper.contains(code))
-            continue;
-        lag.type = candidate.type;
-        const QStringList parts = upper.split(code);
-        lag.setFromText(parts.value(0));
-        return parts.value(1).trimmed();
+    static const QRegularExpression relation(
+        QStringLiteral("^\\s*(") + lagPattern + QStringLiteral(")?\\s*(FS|FF|SF|SS)(.*)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = relation.match(text);
+    if (!match.hasMatch()) {
+        lag.type = LagInfo::LinkFS;
+        return text.trimmed();
     }
-    lag.type = LagInfo::LinkFS;
-    return upper.trimmed();
+    const QString code = match.captured(4).toUpper();
+    lag.type = code == QLatin1String("FF") ? LagInfo::LinkFF
+        : code == QLatin1String("SF")      ? LagInfo::LinkSF
+        : code == QLatin1String("SS")      ? LagInfo::LinkSS
+                                           : LagInfo::LinkFS;
+    if (match.captured(1).isEmpty()) {
+        lag.value = 0.0;
+        lag.unit = LagInfo::Days;
+    } else {
+        lag.setFromText(match.captured(1));
+    }
+    return match.captured(5).trimmed();
 }
 
 } // namespace model

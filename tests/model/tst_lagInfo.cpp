@@ -37,6 +37,8 @@ private slots:
         QTest::newRow("percent to percent") << 50.0 << 1 << 1 << 50.0 << 0;
         QTest::newRow("from percent") << 50.0 << 1 << 12 << 0.0 << -1;
         QTest::newRow("to percent") << 2.0 << 12 << 1 << 0.0 << -2;
+        QTest::newRow("unknown unit") << 2.0 << 99 << 11 << 0.0 << -3;
+        QTest::newRow("to unknown unit") << 2.0 << 11 << 0 << 0.0 << -3;
     }
     void conversions()
     {
@@ -83,26 +85,47 @@ private slots:
     void readingLagTexts_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("unit");
-        QTest::newRow("days") << "2d" << 2.0 << 12;
-        QTest::newRow("negative minutes") << "-30min" << -30.0 << 10;
-        QTest::newRow("no unit") << "15" << 15.0 << 12;
-        QTest::newRow("percent") << "50%" << 50.0 << 1;
-        QTest::newRow("upper case") << "3H" << 3.0 << 11;
-        QTest::newRow("month") << "1 month" << 0.0 << 14;
-        QTest::newRow("garbage") << "abc" << 0.0 << 12;
+        QTest::newRow("days") << "2d" << true << 2.0 << 12;
+        QTest::newRow("negative minutes") << "-30min" << true << -30.0 << 10;
+        QTest::newRow("no unit") << " 15 " << true << 15.0 << 12;
+        QTest::newRow("percent") << "50%" << true << 50.0 << 1;
+        QTest::newRow("upper case") << "3H" << true << 3.0 << 11;
+        QTest::newRow("spaced decimal") << "2.5 d" << true << 2.5 << 12;
+        QTest::newRow("months") << "1mon" << true << 1.0 << 14;
+        QTest::newRow("weeks") << "-1 W" << true << -1.0 << 13;
+        // Words that merely contain unit letters are no units; the lag stays as it was.
+        QTest::newRow("day") << "1 day" << false << 99.0 << 10;
+        QTest::newRow("month") << "1 month" << false << 99.0 << 10;
+        QTest::newRow("garbage") << "abc" << false << 99.0 << 10;
+        QTest::newRow("empty") << "" << false << 99.0 << 10;
+        QTest::newRow("comma") << "1,5d" << false << 99.0 << 10;
     }
     void readingLagTexts()
     {
         QFETCH(QString, text);
+        QFETCH(bool, ok);
         QFETCH(double, value);
         QFETCH(int, unit);
         LagInfo lag(LagInfo::LinkSS, 99, 10);
-        lag.setFromText(text);
+        QCOMPARE(lag.setFromText(text), ok);
         QCOMPARE(lag.value, value);
         QCOMPARE(lag.unit, unit);
         QCOMPARE(lag.type, int(LagInfo::LinkSS));
+    }
+
+    void displayTextReadsBack()
+    {
+        for (int unit : { 1, 10, 11, 12, 13, 14 }) {
+            const LagInfo lag(LagInfo::LinkFS, 3, unit);
+            LagInfo back;
+            const QString text = lag.toString();
+            QVERIFY2(back.setFromText(text.left(text.lastIndexOf(QLatin1Char(' ')))), qPrintable(text));
+            QCOMPARE(back.value, 3.0);
+            QCOMPARE(back.unit, unit);
+        }
     }
 
     void relationTexts_data()
@@ -117,8 +140,12 @@ private slots:
         QTest::newRow("no lag") << "FS12" << "12" << 2 << 0.0 << 12;
         QTest::newRow("no code") << " 12 " << "12" << 2 << 7.0 << 11;
         QTest::newRow("start to start") << "-1wSS A-7" << "A-7" << 4 << -1.0 << 13;
-        QTest::newRow("code twice") << "1dFSxFSy" << "X" << 2 << 1.0 << 12;
-        QTest::newRow("FS before FF") << "FFFS" << "" << 2 << 0.0 << 12;
+        QTest::newRow("code again in reference") << "1dFSxFSy" << "xFSy" << 2 << 1.0 << 12;
+        QTest::newRow("code at start wins") << "FFFS" << "FS" << 1 << 0.0 << 12;
+        QTest::newRow("uuid keeps its case")
+            << "30minSS 3f2a9c1e-Ffaa-4b1e-9c3d-0a1b2c3d4e5f" << "3f2a9c1e-Ffaa-4b1e-9c3d-0a1b2c3d4e5f"
+            << 4 << 30.0 << 10;
+        QTest::newRow("id containing a code") << "Wall-FS-1" << "Wall-FS-1" << 2 << 7.0 << 11;
     }
     void relationTexts()
     {
