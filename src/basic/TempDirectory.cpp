@@ -1,6 +1,7 @@
 #include "basic/TempDirectory.h"
 
 #include "basic/identifiers.h"
+#include "basic/strings.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,23 +31,7 @@ QString TempDirectory::path()
 
 bool removeDirectoryRecursively(const QString& folderPath)
 {
-    const QFileInfo info(folderPath);
-    if (info.isSymLink())
-        return QFile::remove(info.absoluteFilePath());
-    if (!info.exists())
-        return true;
-    QDir folder(folderPath);
-    const QFileInfoList entries = folder.entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
-    for (const QFileInfo& entry : entries) {
-        const QString path = entry.absoluteFilePath();
-        // A link to a folder is removed as a link; its target is not touched.
-        const bool removed = entry.isDir() && !entry.isSymLink() ? removeDirectoryRecursively(path)
-                                                                 : QFile::remove(path);
-        if (!removed)
-            return false;
-    }
-    return QDir().rmdir(folder.absolutePath());
+    return removeFolderTree(folderPath, true, true);
 }
 
 } // namespace basic

@@ -202,23 +202,36 @@ bool copyRecursively(const QString& source, const QString& target)
     return true;
 }
 
+bool removeFolderTree(const QString& path, bool includeHidden, bool stopAtFirstFailure)
+{
+    const QFileInfo info(path);
+    // A link to a folder is removed as a link; what it points to is never touched.
+    if (info.isSymLink())
+        return QFile::remove(info.absoluteFilePath());
+    if (!info.exists())
+        return true;
+    QDir::Filters filters = QDir::AllEntries | QDir::NoDotAndDotDot;
+    if (includeHidden)
+        filters |= QDir::Hidden | QDir::System;
+    QDir dir(path);
+    bool allRemoved = true;
+    for (const QFileInfo& entry : dir.entryInfoList(filters, QDir::DirsFirst)) {
+        const QString entryPath = entry.absoluteFilePath();
+        const bool removed = entry.isDir() && !entry.isSymLink()
+            ? removeFolderTree(entryPath, includeHidden, stopAtFirstFailure)
+            : QFile::remove(entryPath);
+        if (!removed) {
+            allRemoved = false;
+            if (stopAtFirstFailure)
+                return false;
+        }
+    }
+    return dir.rmdir(dir.absolutePath()) && allRemoved;
+}
+
 void removeDirRecursively(const QString& path)
 {
-    QDir dir(path);
-    if (!dir.exists())
-        return;
-    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QFileInfo& file : files)
-        QFile::remove(file.absoluteFilePath());
-    const QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QFileInfo& folder : folders) {
-        // Symbolic links to folders are removed as links, never followed.
-        if (folder.isSymLink())
-            QFile::remove(folder.absoluteFilePath());
-        else
-            removeDirRecursively(folder.absoluteFilePath());
-    }
-    dir.rmdir(dir.absolutePath());
+    removeFolderTree(path, false, false);
 }
 
 } // namespace basic

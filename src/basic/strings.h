@@ -61,7 +61,11 @@ void swapCornerPairs(CornerPairs& pairs, int a, int b);
 
 /// Copies a folder with all its entries, or a single file, to the target path.
 bool copyRecursively(const QString& source, const QString& target);
-/// Removes the folder's listed files and sub-folders, then the folder itself.
+/// Removes the folder's listed files and sub-folders (hidden entries stay), then the folder
+/// itself, which fails silently while entries remain.
 void removeDirRecursively(const QString& path);
+/// Removes a folder tree; links are removed as links, never followed. With includeHidden hidden
+/// and system entries go too. True when the folder is gone (or never existed).
+bool removeFolderTree(const QString& path, bool includeHidden, bool stopAtFirstFailure);
 
 } // namespace basic
