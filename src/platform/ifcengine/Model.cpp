@@ -121,6 +121,17 @@ std::unique_ptr<Model> Model::open(const QString& path, const Schema* schema, QS
     return model;
 }
 
+std::unique_ptr<Model> Model::create(const Schema* schema)
+{
+    std::unique_ptr<Model> model(new Model);
+    model->m_schema = schema;
+    model->m_serial = ++g_serial;
+    model->buildIdLookup();
+    model->buildExtents();
+    model->m_extentAggregates.assign(static_cast<std::size_t>(schema->entityCount()) * 2, -1);
+    return model;
+}
+
 Model::~Model()
 {
     if (m_data)
@@ -506,6 +517,10 @@ const std::uint32_t* Model::exactExtent(int entity, std::size_t* count) const
         return nullptr;
     }
     const std::size_t e = static_cast<std::size_t>(entity);
+    if (!m_writtenExtents.empty() && !m_writtenExtents[e].empty()) {
+        *count = m_writtenExtents[e].size();
+        return m_writtenExtents[e].data();
+    }
     *count = m_extentStart[e + 1] - m_extentStart[e];
     return m_extentItems.data() + m_extentStart[e];
 }
@@ -543,6 +558,14 @@ bool Model::argument(std::uint32_t index, int position, Value* value) const
 {
     if (index >= m_offsets.size() || position < 0)
         return false;
+    if (m_offsets[index] & kWrittenArguments) {
+        const std::size_t count = m_schema->entity(m_entities[index]).attributes.size();
+        if (static_cast<std::size_t>(position) >= count)
+            return false;
+        *value = m_writtenArguments[(m_offsets[index] & ~kWrittenArguments)
+            + static_cast<std::size_t>(position)];
+        return true;
+    }
     ArgumentCache& cache = t_arguments;
     if (cache.serial != m_serial || cache.index != index) {
         cache.serial = m_serial;
@@ -583,8 +606,11 @@ Value Model::valueOf(const Token& token) const
 
 std::string_view Model::text(const Value& value) const
 {
-    if (value.isInstanceIndex() || value.position > m_size
-        || value.length > m_size - value.position)
+    if (value.type >= Value::kInstanceIndex)
+        return {};
+    if (value.position & Value::kWrittenText)
+        return writtenTextOf(value);
+    if (value.position > m_size || value.length > m_size - value.position)
         return {};
     return std::string_view(m_data + value.position, value.length);
 }
@@ -669,10 +695,43 @@ const char* Model::typePathOf(std::string_view typeName)
     return slot->c_str();
 }
 
+int Model::adbKind(const Value& value, const char* typePath) const
+{
+    if (value.isInstanceIndex())
+        return valueKind::Instance;
+    if (value.type == Value::kWrittenList)
+        return valueKind::Aggregate;
+    if (value.type == Value::kWrittenTyped)
+        return valueKind::Adb;
+    switch (value.tokenType()) {
+    case TokenType::Integer: {
+        const Schema::NamedType* type = m_schema->findType(typePath);
+        return (type && type->kind == valueKind::Real) ? valueKind::Real : valueKind::Integer;
+    }
+    case TokenType::Real:
+        return valueKind::Real;
+    case TokenType::String:
+    case TokenType::Binary:
+        return valueKind::String;
+    case TokenType::Enumeration:
+        return valueKind::Enumeration;
+    case TokenType::Reference:
+        return valueKind::Instance;
+    case TokenType::List:
+        return valueKind::Aggregate;
+    case TokenType::Typed:
+        return valueKind::Adb;
+    default:
+        return 0;
+    }
+}
+
 std::uint32_t Model::makeAdb(const Value& value, const char* declaredType)
 {
-    const std::uint64_t key
-        = value.isInstanceIndex() ? ((1ull << 63) | value.position) : value.position;
+    // Values kept by index (instances, written lists) are keyed apart from text positions.
+    const std::uint64_t key = value.type >= Value::kInstanceIndex
+        ? (static_cast<std::uint64_t>(value.type) << 56) | value.position
+        : value.position;
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_adbByPosition.find(key);
     if (found != m_adbByPosition.end())
@@ -688,35 +747,7 @@ std::uint32_t Model::makeAdb(const Value& value, const char* declaredType)
             adb.typePath = typePathOf(name);
         }
     }
-    switch (adb.value.isInstanceIndex() ? TokenType::Reference : adb.value.tokenType()) {
-    case TokenType::Integer: {
-        const Schema::NamedType* type = m_schema->findType(adb.typePath);
-        adb.kind = (type && type->kind == valueKind::Real) ? valueKind::Real : valueKind::Integer;
-        break;
-    }
-    case TokenType::Real:
-        adb.kind = valueKind::Real;
-        break;
-    case TokenType::String:
-    case TokenType::Binary:
-        adb.kind = valueKind::String;
-        break;
-    case TokenType::Enumeration:
-        adb.kind = valueKind::Enumeration;
-        break;
-    case TokenType::Reference:
-        adb.kind = valueKind::Instance;
-        break;
-    case TokenType::List:
-        adb.kind = valueKind::Aggregate;
-        break;
-    case TokenType::Typed:
-        adb.kind = valueKind::Adb;
-        break;
-    default:
-        adb.kind = 0;
-        break;
-    }
+    adb.kind = adbKind(adb.value, adb.typePath);
     m_adbs.push_back(adb);
     const std::uint32_t id = static_cast<std::uint32_t>(m_adbs.size() - 1);
     m_adbByPosition.emplace(key, id);
@@ -769,6 +800,39 @@ bool Model::read(const Value& value, const char* declaredType, int kind, bool wi
         default:
             return false;
         }
+    }
+    if (value.type == Value::kWrittenTyped) {
+        if (kind == valueKind::Adb) {
+            *static_cast<std::int64_t*>(out) = makeHandle(HandleKind::Adb, m_slot, value.position);
+            return true;
+        }
+        const Adb* typed = adb(static_cast<std::uint32_t>(value.position));
+        if (!typed || typed->value.type == Value::kWrittenTyped)
+            return false;
+        const Value inner = typed->value;
+        return read(inner, typed->typePath, kind, wideText, out);
+    }
+    if (value.type == Value::kWrittenList) {
+        if (kind == valueKind::Aggregate) {
+            *static_cast<std::int64_t*>(out)
+                = makeHandle(HandleKind::Aggregate, m_slot, value.position);
+            return true;
+        }
+        if (kind == valueKind::Adb) {
+            *static_cast<std::int64_t*>(out)
+                = makeHandle(HandleKind::Adb, m_slot, makeAdb(value, declaredType));
+            return true;
+        }
+        if (kind != valueKind::Instance)
+            return false;
+        // A set read as one instance gives its first member.
+        const Aggregate* list = aggregate(static_cast<std::uint32_t>(value.position));
+        if (!list || list->size() == 0 || list->indices)
+            return false;
+        const Value first = list->values[0];
+        if (!first.isInstanceIndex() && first.tokenType() != TokenType::Reference)
+            return false;
+        return read(first, nullptr, kind, wideText, out);
     }
     const TokenType type = value.tokenType();
     if (type == TokenType::Null || type == TokenType::Derived || type == TokenType::Invalid)
@@ -908,8 +972,24 @@ void Model::inverseSources(std::uint32_t index, int inverse, std::vector<std::ui
             Value v;
             if (!argument(source, inv.forAttribute, &v))
                 continue;
-            const std::string_view t = text(v);
             std::uint32_t target = 0;
+            if (v.isInstanceIndex()) {
+                built.push_back((v.position << 32) | source);
+                continue;
+            }
+            if (v.type == Value::kWrittenList) {
+                const Aggregate* list = aggregate(static_cast<std::uint32_t>(v.position));
+                for (std::size_t m = 0; list && !list->indices && m < list->values.size(); ++m) {
+                    const Value& member = list->values[m];
+                    if (member.isInstanceIndex())
+                        built.push_back((member.position << 32) | source);
+                    else if (member.tokenType() == TokenType::Reference
+                        && resolveReference(text(member), &target))
+                        built.push_back((static_cast<std::uint64_t>(target) << 32) | source);
+                }
+                continue;
+            }
+            const std::string_view t = text(v);
             if (v.tokenType() == TokenType::Reference) {
                 if (resolveReference(t, &target))
                     built.push_back((static_cast<std::uint64_t>(target) << 32) | source);
@@ -1011,6 +1091,11 @@ std::size_t Model::memoryUsed() const
     bytes += (m_listAggregates.size() + m_adbByPosition.size() + m_inverseAggregates.size()) * 32;
     for (const auto& entry : m_inverseIndex)
         bytes += entry.second.capacity() * 8 + 64;
+    bytes += m_writtenArguments.capacity() * sizeof(Value);
+    for (const std::string& chunk : m_textChunks)
+        bytes += chunk.capacity();
+    for (const auto& extent : m_writtenExtents)
+        bytes += extent.capacity() * 4;
     return bytes;
 }
 

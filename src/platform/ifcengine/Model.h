@@ -31,10 +31,15 @@ constexpr int Unicode = 11;
 } // namespace valueKind
 
 /// One argument value as stored: the token type and where its text lies in the file; members
-/// of extents and inverse sets are instances given by their index instead.
+/// of extents and inverse sets are instances given by their index instead. Values written
+/// through the model keep their text in the model's own text store (position with
+/// kWrittenText set), refer to instances by index, and to lists and typed values by record.
 struct Value
 {
     static constexpr std::uint8_t kInstanceIndex = 0x80;
+    static constexpr std::uint8_t kWrittenList = 0x85; ///< position: the aggregate record
+    static constexpr std::uint8_t kWrittenTyped = 0x86; ///< position: the ADB record
+    static constexpr std::uint64_t kWrittenText = 1ull << 62;
 
     std::uint8_t type = static_cast<std::uint8_t>(TokenType::Invalid);
     std::uint32_t length = 0;
@@ -52,6 +57,12 @@ struct Aggregate
     std::size_t indexCount = 0;
     std::vector<std::uint32_t> ownIndices;
     const char* elementType = ""; ///< declared type of the members, for typed-value paths
+    /// Lists made for writing take appends; owner and ownerAttribute name the attribute that
+    /// holds the list (none for an inner list), whose inverse attributes an append changes.
+    static constexpr std::uint32_t kNoOwner = 0xFFFFFFFFu;
+    bool writable = false;
+    std::int32_t ownerAttribute = -1;
+    std::uint32_t owner = kNoOwner;
 
     std::size_t size() const { return indices ? indexCount : values.size(); }
 };
@@ -125,6 +136,32 @@ public:
     /// Bytes held by the index and the read caches (the mapped file not counted).
     std::size_t memoryUsed() const;
 
+    // Writing (ModelWrite.cpp). Writes run on one thread, with no reads on other threads at the
+    // same time; reads on the writing thread see every write at once.
+
+    /// An empty model of the schema, to be filled through the writes.
+    static std::unique_ptr<Model> create(const Schema* schema);
+    /// Sets a header item's texts (numbering of headerItem).
+    void setHeaderItem(int item, std::vector<std::u16string> texts);
+    /// Adds an instance of the entity with every attribute unset (derived ones '*'), numbered
+    /// after the highest #n so far; returns its index.
+    std::uint32_t createInstance(int entity);
+    /// A value of that token type whose text (a number, an enumerator without dots, or a string
+    /// body already in ISO 10303-21 encoding) is copied into the model.
+    Value writtenText(TokenType type, std::string_view text);
+    /// Sets an explicit attribute; false for a position the entity lacks or derives. A written
+    /// list put there becomes that attribute's list (a copy when another attribute holds it).
+    bool putArgument(std::uint32_t index, int position, const Value& value);
+    /// A new empty list for writing, held by no attribute until it is put into one.
+    std::uint32_t createList();
+    /// Appends to a list made for writing; false for a list read from the file and for a list
+    /// that would come to hold itself.
+    bool appendToList(std::uint32_t list, const Value& value);
+    /// A typed value record for writing; typePath is upper case ("IFCLABEL") or empty.
+    std::uint32_t createAdb(const Value& value, std::string_view typePath);
+    /// Sets the type path of a typed value record.
+    void setAdbTypePath(std::uint32_t adb, std::string_view typePath);
+
 private:
     Model() = default;
     bool readHeader(const char* begin, const char* end, const char** dataBegin, QString* error);
@@ -141,6 +178,12 @@ private:
     void inverseSources(std::uint32_t index, int inverse, std::vector<std::uint32_t>* out);
     bool writeText(std::u16string text, int kind, bool wideText, void* out) const;
     void addWarning(const QString& text);
+    int adbKind(const Value& value, const char* typePath) const;
+    std::string_view writtenTextOf(const Value& value) const;
+    std::vector<std::uint32_t>& writtenExtent(int entity);
+    void extentGrown(int entity);
+    void dropInverses(std::uint32_t index, int position);
+    bool listHolds(std::uint32_t list, std::uint32_t inner, int depth) const;
 
     QFile m_file;
     const char* m_data = nullptr;
@@ -174,6 +217,16 @@ private:
     std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> m_inverseIndex;
     std::unordered_map<std::string, std::unique_ptr<std::string>> m_typePaths;
     std::int64_t m_emptyAggregate = -1;
+
+    // Written data: the arguments of created instances and of file instances written to (an
+    // instance's m_offsets entry then has kWrittenArguments set and gives the start here), the
+    // texts of written values in fixed-size chunks, and the extents of entities that have
+    // created instances (their file instances first).
+    static constexpr std::uint64_t kWrittenArguments = 1ull << 63;
+    std::vector<Value> m_writtenArguments;
+    std::vector<std::string> m_textChunks;
+    std::vector<std::vector<std::uint32_t>> m_writtenExtents;
+    std::uint64_t m_nextId = 0; // 0 until the first instance is created
 };
 
 } // namespace ifcengine

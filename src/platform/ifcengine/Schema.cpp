@@ -31,6 +31,7 @@ struct ProtoEntity
     std::string parent;
     std::vector<Schema::Attribute> attributes; // own
     std::vector<ProtoInverse> inverses; // own
+    std::uint64_t derivedMask = 0; // inherited positions redeclared as derived
 };
 
 } // namespace
@@ -172,7 +173,7 @@ Schema::Schema(Id id)
     for (std::uint32_t e = 0; e < tables->entityCount; ++e) {
         const EntityDef& def = tables->entities[e];
         ProtoEntity p { def.name, def.upperName,
-            def.parent >= 0 ? tables->entities[def.parent].name : "", {}, {} };
+            def.parent >= 0 ? tables->entities[def.parent].name : "", {}, {}, def.derivedMask };
         for (std::uint32_t a = 0; a < def.attributeCount; ++a) {
             const AttributeDef& ad = tables->attributes[def.firstAttribute + a];
             p.attributes.push_back({ ad.name, m_lookup->wide(ad.name), ad.typeName, ad.kind,
@@ -241,6 +242,10 @@ Schema::Schema(Id id)
         Entity& entity = m_entities[e];
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             const ProtoEntity& p = protos[static_cast<std::size_t>(*it)];
+            for (std::size_t a = 0; a < entity.attributes.size() && a < 64; ++a) {
+                if ((p.derivedMask >> a) & 1u)
+                    entity.attributes[a].derived = true;
+            }
             entity.attributes.insert(
                 entity.attributes.end(), p.attributes.begin(), p.attributes.end());
         }

@@ -25,6 +25,7 @@ public:
         std::uint8_t kind; ///< the value kind the attribute reads as
         bool optional;
         std::uint8_t listDepth;
+        bool derived = false; ///< redeclared as derived by this entity or a supertype ('*')
     };
 
     struct Inverse

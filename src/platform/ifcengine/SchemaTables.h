@@ -8,7 +8,8 @@ namespace ifcengine {
 enum class TypeCategory : std::uint8_t { Defined, Enumeration, Select };
 
 /// One entity of a schema table: its own explicit and inverse attributes follow those of its
-/// supertype (parent, -1 for a root entity).
+/// supertype (parent, -1 for a root entity). Bit i of derivedMask marks the inherited attribute
+/// at position i as redeclared derived here (written as '*').
 struct EntityDef
 {
     const char* name;
@@ -18,6 +19,7 @@ struct EntityDef
     std::uint32_t attributeCount;
     std::uint32_t firstInverse;
     std::uint32_t inverseCount;
+    std::uint64_t derivedMask;
 };
 
 /// An explicit attribute: the declared type's upper-case name ("IFCLABEL", empty for a plain

@@ -11,7 +11,8 @@ enum class HandleKind : std::uint64_t {
     Instance = 2,
     Aggregate = 3,
     Adb = 4,
-    Entity = 5
+    Entity = 5,
+    FreeAdb = 6 ///< a typed value made for writing, not yet in a model
 };
 
 constexpr int kHandleKindShift = 60;

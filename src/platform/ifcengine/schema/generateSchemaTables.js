@@ -124,7 +124,12 @@ function generate(schema, body, inverseDefs) {
     const e = entities[n];
     const inherited = e.parent ? fullAttributes(e.parent) : [];
     let j = 0;
-    for (const a of inherited) if (e.attributes[j] && e.attributes[j].name === a.name) j++;
+    e.derivedMask = 0n;
+    inherited.forEach((a, i) => {
+      if (e.attributes[j] && e.attributes[j].name === a.name) j++;
+      else if (i < 64) e.derivedMask |= 1n << BigInt(i);
+      else throw new Error(`${schema}.${n}.${a.name}: derived beyond 64 attributes`);
+    });
     const own = e.attributes.slice(j);
     for (const a of own) {
       if (inherited.some((x) => x.name === a.name)) throw new Error(`${schema}.${n}.${a.name}: order`);
@@ -158,7 +163,8 @@ function generate(schema, body, inverseDefs) {
       ownInverses += 1;
     }
     entityRows.push(`    {"${n}", "${n.toUpperCase()}", ${e.parent ? indexOf[e.parent] : -1}, ` +
-      `${firstAttribute}, ${own.length}, ${firstInverse}, ${ownInverses}},`);
+      `${firstAttribute}, ${own.length}, ${firstInverse}, ${ownInverses}, ` +
+      `0x${e.derivedMask.toString(16)}ull},`);
   }
   const typeNames = Object.keys(types).sort((a, b) => (a.toUpperCase() < b.toUpperCase() ? -1 : 1));
   const typeRows = typeNames.map((t) =>
