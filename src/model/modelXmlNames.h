@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+
+// Element and attribute names of the data model's XML fragments (repositories, ID mappings,
+// link rules, filter and pattern lists, project properties, lags and relation sections), shared
+// by their writers and readers.
+
+namespace model::xml {
+
+// Repository.
+inline const QString repository = QStringLiteral("repository");
+inline const QString idMapping = QStringLiteral("IDMapping");
+inline const QString idEntry = QStringLiteral("ID");
+inline const QString keyAttribute = QStringLiteral("k");
+inline const QString valueAttribute = QStringLiteral("v");
+inline const QString propertyTypeSection = QStringLiteral("propertyTypeSection");
+inline const QString propertyType = QStringLiteral("ptype");
+inline const QString typeKey = QStringLiteral("key");
+inline const QString name = QStringLiteral("name");
+inline const QString dataType = QStringLiteral("datatype");
+inline const QString unit = QStringLiteral("unit");
+inline const QString inheritable = QStringLiteral("inh");
+inline const QString propertySection = QStringLiteral("propertySection");
+inline const QString version = QStringLiteral("version");
+inline const QString property = QStringLiteral("property");
+inline const QString refId = QStringLiteral("refID");
+inline const QString refType = QStringLiteral("refType");
+inline const QString valuePart = QStringLiteral("val");
+/// The version a model's own property section carries.
+inline const QString modelPropertySectionVersion = QStringLiteral("1.3");
+
+// Link rules.
+inline const QString linkRuleModel = QStringLiteral("linkRuleModel");
+inline const QString linkRuleList = QStringLiteral("lrList");
+inline const QString linkRule = QStringLiteral("lr");
+inline const QString id = QStringLiteral("ID");
+inline const QString active = QStringLiteral("active");
+inline const QString rightPropertyName = QStringLiteral("cadPName");
+inline const QString rightPropertyType = QStringLiteral("cadPType");
+inline const QString leftPropertyName = QStringLiteral("taskPName");
+inline const QString leftPropertyType = QStringLiteral("taskPType");
+inline const QString linkRuleMap = QStringLiteral("lrMap");
+inline const QString linkRuleMapItem = QStringLiteral("lrMapItem");
+
+// Filter and pattern lists.
+inline const QString filterList = QStringLiteral("filterList");
+inline const QString filter = QStringLiteral("filter");
+inline const QString shortDataType = QStringLiteral("dt");
+inline const QString pattern = QStringLiteral("pattern");
+inline const QString patternList = QStringLiteral("patternList");
+inline const QString comment = QStringLiteral("comment");
+
+// Project properties.
+inline const QString propertyModel = QStringLiteral("PropertyModel");
+inline const QString propertyRecord = QStringLiteral("propRec");
+inline const QString value = QStringLiteral("value");
+inline const QString created = QStringLiteral("created");
+inline const QString createdBy = QStringLiteral("createdBy");
+inline const QString updated = QStringLiteral("updated");
+inline const QString updatedBy = QStringLiteral("updatedBy");
+inline const QString description = QStringLiteral("desc");
+
+// Lags.
+inline const QString lag = QStringLiteral("lag");
+inline const QString lagType = QStringLiteral("type");
+inline const QString lagValue = QStringLiteral("v");
+inline const QString lagUnit = QStringLiteral("unit");
+
+// Relation sections.
+inline const QString relationSection = QStringLiteral("relationSection");
+inline const QString relation = QStringLiteral("relation");
+inline const QString defaultRelationName = QStringLiteral("default");
+inline const QString elementMap = QStringLiteral("eMap");
+
+} // namespace model::xml
