@@ -1,0 +1,202 @@
+#include "model/settingsXml.h"
+
+#include "model/FilterListModel.h"
+#include "model/IProperty.h"
+#include "model/PatternListModel.h"
+#include "model/PropertyModel.h"
+#include "model/PropertyRecord.h"
+#include "model/dataTypes.h"
+#include "model/modelXmlNames.h"
+
+#include "basic/UnitCatalog.h"
+#include "basic/strings.h"
+#include "basic/units.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <memory>
+
+namespace model {
+
+namespace {
+
+/// The result of readPropertyModel for a malformed document.
+constexpr int malformedDocument = -7;
+/// Project properties belong to every domain.
+constexpr int allDomains = 0xffffff;
+
+QString attribute(const QXmlStreamReader& reader, const QString& name)
+{
+    return reader.attributes().value(name).toString();
+}
+
+bool isEndOf(const QXmlStreamReader& reader, const QString& name)
+{
+    return reader.isEndElement() && reader.qualifiedName() == name;
+}
+
+bool isStartOf(const QXmlStreamReader& reader, const QString& name)
+{
+    return reader.isStartElement() && reader.qualifiedName() == name;
+}
+
+/// Reads tokens up to the end element of the fragment (or the end of the document) and hands
+/// every start element of the item name to read.
+template <typename Read>
+void readItems(QXmlStreamReader& reader, const QString& fragment, const QString& item, Read read)
+{
+    while (!isEndOf(reader, fragment)) {
+        reader.readNext();
+        if (reader.atEnd())
+            return;
+        if (isStartOf(reader, item))
+            read();
+    }
+}
+
+/// The value of a project property from its text; types without a text form give an invalid
+/// value.
+QVariant projectPropertyValue(const QString& text, int dataType)
+{
+    switch (dataType) {
+    case DataTypeString:
+    case DataTypeID:
+    case DataTypeIDREF:
+    case DataTypeURI:
+        return text;
+    case DataTypeLong:
+        return text.toLongLong();
+    case DataTypeInt:
+        return text.toInt();
+    case DataTypeDouble:
+        return text.toDouble();
+    case DataTypeFloat:
+        return text.toFloat();
+    case DataTypeBool:
+        return basic::toBool(text);
+    case DataTypeDate:
+        return QDate::fromString(text, Qt::ISODate);
+    case DataTypeDateTime:
+        return QDateTime::fromString(text, Qt::ISODate);
+    default:
+        return QVariant();
+    }
+}
+
+QString projectPropertyUnit(const QString& code)
+{
+    if (code.isEmpty())
+        return code;
+    const QString& listed = basic::UnitCatalog::unitCode(code);
+    return listed.isEmpty() ? basic::ensureUnit(code) : listed;
+}
+
+} // namespace
+
+void writeFilterList(QXmlStreamWriter& writer, const FilterListModel& filters)
+{
+    writer.writeStartElement(xml::filterList);
+    for (const Filter& filter : filters.filters()) {
+        writer.writeEmptyElement(xml::filter);
+        writer.writeAttribute(xml::name, filter.key.name());
+        writer.writeAttribute(xml::shortDataType, dataTypeToString(filter.key.dataType()));
+        writer.writeAttribute(xml::pattern, filter.pattern);
+    }
+    writer.writeEndElement();
+}
+
+void readFilterList(QXmlStreamReader& reader, FilterListModel& filters)
+{
+    readItems(reader, xml::filterList, xml::filter, [&] {
+        filters.addFilter(attribute(reader, xml::name),
+            dataTypeFromString(attribute(reader, xml::shortDataType)),
+            attribute(reader, xml::pattern));
+    });
+}
+
+void writePatternList(QXmlStreamWriter& writer, const PatternListModel& patterns)
+{
+    writer.writeStartElement(xml::patternList);
+    for (const PatternEntry& entry : patterns.patterns()) {
+        writer.writeEmptyElement(xml::pattern);
+        writer.writeAttribute(xml::pattern, entry.pattern);
+        writer.writeAttribute(xml::comment, entry.comment);
+    }
+    writer.writeEndElement();
+}
+
+void readPatternList(QXmlStreamReader& reader, PatternListModel& patterns)
+{
+    readItems(reader, xml::patternList, xml::pattern, [&] {
+        patterns.addPattern(attribute(reader, xml::pattern), attribute(reader, xml::comment));
+    });
+}
+
+void writePropertyModel(QXmlStreamWriter& writer, const PropertyModel& properties)
+{
+    writer.writeStartElement(xml::propertyModel);
+    for (int row = 0; row < properties.itemCount(); ++row) {
+        const PropertyRecord* record = properties.recordAt(row);
+        const IProperty* value = record ? record->value() : nullptr;
+        if (!value)
+            continue;
+        writer.writeEmptyElement(xml::propertyRecord);
+        writer.writeAttribute(xml::name, value->name());
+        writer.writeAttribute(xml::shortDataType, dataTypeToString(value->dataType()));
+        // QVariant's text of a number is its shortest form that reads back to the same number.
+        writer.writeAttribute(xml::value, value->value().toString());
+        writer.writeAttribute(xml::unit, value->unit());
+        writer.writeAttribute(xml::created, record->created().toString(Qt::ISODate));
+        writer.writeAttribute(xml::createdBy, record->createdBy());
+        writer.writeAttribute(xml::updated, record->updated().toString(Qt::ISODate));
+        writer.writeAttribute(xml::updatedBy, record->updatedBy());
+        writer.writeAttribute(xml::description, record->desc());
+    }
+    writer.writeEndElement();
+}
+
+void readPropertyModel(QXmlStreamReader& reader, PropertyModel& properties, int* result)
+{
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!isStartOf(reader, xml::propertyRecord))
+            continue;
+        const QString name = properties.uniqueName(attribute(reader, xml::name));
+        const int dataType = dataTypeFromString(attribute(reader, xml::shortDataType));
+        const QString unit = projectPropertyUnit(attribute(reader, xml::unit));
+        const QVariant value = projectPropertyValue(attribute(reader, xml::value), dataType);
+        auto record = std::make_unique<PropertyRecord>(name, dataType, allDomains, value, unit);
+        record->setCreated(QDateTime::fromString(attribute(reader, xml::created), Qt::ISODate));
+        record->setCreatedBy(attribute(reader, xml::createdBy));
+        record->setUpdated(QDateTime::fromString(attribute(reader, xml::updated), Qt::ISODate));
+        record->setUpdatedBy(attribute(reader, xml::updatedBy));
+        record->setDesc(attribute(reader, xml::description));
+        properties.addRecord(std::move(record));
+    }
+    if (result)
+        *result = reader.hasError() ? malformedDocument : 1;
+}
+
+void writeLag(QXmlStreamWriter& writer, const LagInfo& lag)
+{
+    writer.writeEmptyElement(xml::lag);
+    writer.writeAttribute(xml::lagType, QString::number(lag.type));
+    writer.writeAttribute(
+        xml::lagValue, QString::number(lag.value, 'g', QLocale::FloatingPointShortest));
+    writer.writeAttribute(xml::lagUnit, QString::number(lag.unit));
+}
+
+LagInfo readLag(const QXmlStreamReader& reader)
+{
+    LagInfo lag;
+    lag.unit = attribute(reader, xml::lagUnit).toInt();
+    lag.value = attribute(reader, xml::lagValue).toDouble();
+    lag.type = attribute(reader, xml::lagType).toInt();
+    return lag;
+}
+
+} // namespace model
