@@ -733,9 +733,20 @@ std::uint32_t Model::makeAdb(const Value& value, const char* declaredType)
         ? (static_cast<std::uint64_t>(value.type) << 56) | value.position
         : value.position;
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_adbByPosition.find(key);
-    if (found != m_adbByPosition.end())
-        return found->second;
+    // An instance kept by index is met through attributes of different types, each of which
+    // gives its record a type path of its own.
+    const bool byReference = value.isInstanceIndex();
+    const std::pair<std::uint64_t, const char*> reference(
+        value.position, declaredType ? declaredType : "");
+    if (byReference) {
+        auto found = m_adbByReference.find(reference);
+        if (found != m_adbByReference.end())
+            return found->second;
+    } else {
+        auto found = m_adbByPosition.find(key);
+        if (found != m_adbByPosition.end())
+            return found->second;
+    }
     Adb adb;
     adb.value = value;
     adb.typePath = declaredType ? declaredType : "";
@@ -750,7 +761,10 @@ std::uint32_t Model::makeAdb(const Value& value, const char* declaredType)
     adb.kind = adbKind(adb.value, adb.typePath);
     m_adbs.push_back(adb);
     const std::uint32_t id = static_cast<std::uint32_t>(m_adbs.size() - 1);
-    m_adbByPosition.emplace(key, id);
+    if (byReference)
+        m_adbByReference.emplace(reference, id);
+    else
+        m_adbByPosition.emplace(key, id);
     return id;
 }
 
@@ -814,6 +828,13 @@ bool Model::read(const Value& value, const char* declaredType, int kind, bool wi
     }
     if (value.type == Value::kWrittenList) {
         if (kind == valueKind::Aggregate) {
+            if (declaredType && *declaredType) {
+                // An inner list made on its own learns its members' type from the outer one.
+                std::lock_guard<std::mutex> lock(m_mutex);
+                Aggregate& list = m_aggregates[static_cast<std::size_t>(value.position)];
+                if (!*list.elementType)
+                    list.elementType = declaredType;
+            }
             *static_cast<std::int64_t*>(out)
                 = makeHandle(HandleKind::Aggregate, m_slot, value.position);
             return true;
@@ -1088,7 +1109,8 @@ std::size_t Model::memoryUsed() const
         bytes += sizeof(Aggregate) + a.values.capacity() * sizeof(Value)
             + a.ownIndices.capacity() * 4;
     bytes += m_adbs.size() * sizeof(Adb);
-    bytes += (m_listAggregates.size() + m_adbByPosition.size() + m_inverseAggregates.size()) * 32;
+    bytes += (m_listAggregates.size() + m_adbByPosition.size() + m_inverseAggregates.size()) * 32
+        + m_adbByReference.size() * 48;
     for (const auto& entry : m_inverseIndex)
         bytes += entry.second.capacity() * 8 + 64;
     bytes += m_writtenArguments.capacity() * sizeof(Value);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -212,6 +213,7 @@ private:
     std::deque<Adb> m_adbs;
     std::unordered_map<std::uint64_t, std::uint32_t> m_listAggregates;
     std::unordered_map<std::uint64_t, std::uint32_t> m_adbByPosition;
+    std::map<std::pair<std::uint64_t, const char*>, std::uint32_t> m_adbByReference;
     std::vector<std::int64_t> m_extentAggregates;
     std::unordered_map<std::uint64_t, std::uint32_t> m_inverseAggregates;
     std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> m_inverseIndex;

@@ -115,9 +115,9 @@ std::uint32_t Model::createInstance(int entity)
 Value Model::writtenText(TokenType type, std::string_view text)
 {
     if (m_textChunks.empty()
-        || m_textChunks.back().size() + text.size() > m_textChunks.back().capacity()) {
+        || m_textChunks.back().size() + text.size() + 1 > m_textChunks.back().capacity()) {
         m_textChunks.emplace_back();
-        m_textChunks.back().reserve(std::max(kTextChunkSize, text.size()));
+        m_textChunks.back().reserve(std::max(kTextChunkSize, text.size() + 1));
     }
     std::string& chunk = m_textChunks.back();
     Value value;
@@ -126,6 +126,10 @@ Value Model::writtenText(TokenType type, std::string_view text)
     value.position = Value::kWrittenText
         | (static_cast<std::uint64_t>(m_textChunks.size() - 1) << 32) | chunk.size();
     chunk.append(text);
+    // Every value gets a place of its own, also an empty text: typed-value records are found
+    // again by where their value lies.
+    if (text.empty())
+        chunk.push_back('\0');
     return value;
 }
 

@@ -516,6 +516,41 @@ private slots:
         QCOMPARE(value, 1.0);
     }
 
+    void valuesReadAsTypedValuesKeepTheirOwnAttributesType()
+    {
+        // An empty text followed by another value, and one instance referred to from attributes
+        // of different types: each read gives the type of the attribute it came through.
+        const SdaiInstance project = sdaiCreateInstanceBN(m_model, "IFCPROJECT");
+        QVERIFY(putText(project, "Description", QString()));
+        QVERIFY(putText(project, "Name", QStringLiteral("x")));
+        const SdaiInstance storey = sdaiCreateInstanceBN(m_model, "IFCBUILDINGSTOREY");
+        const SdaiInstance contained
+            = sdaiCreateInstanceBN(m_model, "IFCRELCONTAINEDINSPATIALSTRUCTURE");
+        QVERIFY(putInstance(contained, "RelatingStructure", storey));
+        const SdaiInstance aggregates = sdaiCreateInstanceBN(m_model, "IFCRELAGGREGATES");
+        QVERIFY(sdaiAppend(
+            sdaiCreateAggrBN(aggregates, "RelatedObjects"), sdaiINSTANCE, handle(storey)));
+
+        auto typePath = [](SdaiInstance instance, const char* attribute, int member) {
+            SdaiADB adb = 0;
+            if (member < 0) {
+                sdaiGetAttrBN(instance, attribute, sdaiADB, &adb);
+            } else {
+                SdaiAggr list = 0;
+                sdaiGetAttrBN(instance, attribute, sdaiAGGR, &list);
+                engiGetAggrElement(list, member, sdaiADB, &adb);
+            }
+            return QString::fromLatin1(adb ? sdaiGetADBTypePath(adb, 0) : "<unset>");
+        };
+        QCOMPARE(typePath(project, "Description", -1), QStringLiteral("IFCTEXT"));
+        QCOMPARE(typePath(project, "Name", -1), QStringLiteral("IFCLABEL"));
+        QCOMPARE(text(project, "Description"), QString());
+        QCOMPARE(text(project, "Name"), QStringLiteral("x"));
+        QCOMPARE(typePath(contained, "RelatingStructure", -1), QStringLiteral("IFCSPATIALELEMENT"));
+        QCOMPARE(typePath(aggregates, "RelatedObjects", 0), QStringLiteral("IFCOBJECTDEFINITION"));
+        QCOMPARE(typePath(contained, "RelatingStructure", -1), QStringLiteral("IFCSPATIALELEMENT"));
+    }
+
     void inverseAttributesFollowTheWrites()
     {
         const SdaiInstance project = sdaiCreateInstanceBN(m_model, "IFCPROJECT");
