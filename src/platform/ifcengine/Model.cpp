@@ -967,6 +967,51 @@ bool Model::read(const Value& value, const char* declaredType, int kind, bool wi
     }
 }
 
+void Model::targetsOf(const Value& v, std::vector<std::uint32_t>* out) const
+{
+    std::uint32_t target = 0;
+    if (v.isInstanceIndex()) {
+        out->push_back(static_cast<std::uint32_t>(v.position));
+        return;
+    }
+    if (v.type == Value::kWrittenList) {
+        const Aggregate* list = aggregate(static_cast<std::uint32_t>(v.position));
+        for (std::size_t m = 0; list && !list->indices && m < list->values.size(); ++m) {
+            const Value& member = list->values[m];
+            if (member.isInstanceIndex())
+                out->push_back(static_cast<std::uint32_t>(member.position));
+            else if (member.tokenType() == TokenType::Reference
+                && resolveReference(text(member), &target))
+                out->push_back(target);
+        }
+        return;
+    }
+    const std::string_view t = text(v);
+    if (v.tokenType() == TokenType::Reference) {
+        if (resolveReference(t, &target))
+            out->push_back(target);
+    } else if (v.tokenType() == TokenType::List && !t.empty()) {
+        const char* listEnd = t.data() + t.size() - 1;
+        const char* p = t.data() + 1;
+        for (;;) {
+            p = skipSpace(p, listEnd);
+            Token member;
+            const char* after = p < listEnd ? readToken(p, listEnd, &member) : nullptr;
+            if (!after)
+                break;
+            if (member.type == TokenType::Reference
+                && resolveReference(std::string_view(member.begin,
+                                        static_cast<std::size_t>(member.end - member.begin)),
+                    &target))
+                out->push_back(target);
+            p = skipSpace(after, listEnd);
+            if (p >= listEnd || *p != ',')
+                break;
+            ++p;
+        }
+    }
+}
+
 void Model::inverseSources(std::uint32_t index, int inverse, std::vector<std::uint32_t>* out)
 {
     const Schema::Entity& entity = m_schema->entity(m_entities[index]);
@@ -987,54 +1032,16 @@ void Model::inverseSources(std::uint32_t index, int inverse, std::vector<std::ui
         std::vector<std::uint64_t> built;
         const std::uint32_t extent = extentAggregate(inv.sourceEntity, true);
         const Aggregate* sources = aggregate(extent);
-        const char* end = m_data + m_size;
+        std::vector<std::uint32_t> targets;
         for (std::size_t k = 0; k < sources->size(); ++k) {
             const std::uint32_t source = sources->indices[k];
             Value v;
             if (!argument(source, inv.forAttribute, &v))
                 continue;
-            std::uint32_t target = 0;
-            if (v.isInstanceIndex()) {
-                built.push_back((v.position << 32) | source);
-                continue;
-            }
-            if (v.type == Value::kWrittenList) {
-                const Aggregate* list = aggregate(static_cast<std::uint32_t>(v.position));
-                for (std::size_t m = 0; list && !list->indices && m < list->values.size(); ++m) {
-                    const Value& member = list->values[m];
-                    if (member.isInstanceIndex())
-                        built.push_back((member.position << 32) | source);
-                    else if (member.tokenType() == TokenType::Reference
-                        && resolveReference(text(member), &target))
-                        built.push_back((static_cast<std::uint64_t>(target) << 32) | source);
-                }
-                continue;
-            }
-            const std::string_view t = text(v);
-            if (v.tokenType() == TokenType::Reference) {
-                if (resolveReference(t, &target))
-                    built.push_back((static_cast<std::uint64_t>(target) << 32) | source);
-            } else if (v.tokenType() == TokenType::List) {
-                const char* listEnd = std::min(t.data() + t.size() - 1, end);
-                const char* p = t.data() + 1;
-                for (;;) {
-                    p = skipSpace(p, listEnd);
-                    Token member;
-                    const char* after = p < listEnd ? readToken(p, listEnd, &member) : nullptr;
-                    if (!after)
-                        break;
-                    if (member.type == TokenType::Reference
-                        && resolveReference(
-                            std::string_view(
-                                member.begin, static_cast<std::size_t>(member.end - member.begin)),
-                            &target))
-                        built.push_back((static_cast<std::uint64_t>(target) << 32) | source);
-                    p = skipSpace(after, listEnd);
-                    if (p >= listEnd || *p != ',')
-                        break;
-                    ++p;
-                }
-            }
+            targets.clear();
+            targetsOf(v, &targets);
+            for (std::uint32_t target : targets)
+                built.push_back((static_cast<std::uint64_t>(target) << 32) | source);
         }
         std::sort(built.begin(), built.end());
         built.shrink_to_fit();

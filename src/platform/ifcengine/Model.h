@@ -183,7 +183,10 @@ private:
     std::string_view writtenTextOf(const Value& value) const;
     std::vector<std::uint32_t>& writtenExtent(int entity);
     void extentGrown(int entity);
-    void dropInverses(std::uint32_t index, int position);
+    void targetsOf(const Value& value, std::vector<std::uint32_t>* out) const;
+    void updateInverses(std::uint32_t source, int position,
+        const std::vector<std::uint32_t>& removed, const std::vector<std::uint32_t>& added);
+    bool feedsInverses(std::uint32_t index, int position) const;
     bool listHolds(std::uint32_t list, std::uint32_t inner, int depth) const;
 
     QFile m_file;

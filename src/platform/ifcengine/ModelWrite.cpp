@@ -143,26 +143,47 @@ std::string_view Model::writtenTextOf(const Value& value) const
     return std::string_view(m_textChunks[chunk].data() + offset, value.length);
 }
 
-void Model::dropInverses(std::uint32_t index, int position)
+bool Model::feedsInverses(std::uint32_t index, int position) const
 {
-    // The inverse index of every (source entity, attribute) pair that this attribute feeds is
-    // built again on its next read; inverse sets handed out keep what they held.
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_inverseIndex.empty())
-        return;
     const int entity = m_entities[index];
-    bool dropped = false;
-    for (auto it = m_inverseIndex.begin(); it != m_inverseIndex.end();) {
-        const int source = static_cast<int>(it->first >> 32);
-        const int forAttribute = static_cast<int>(it->first & 0xFFFFFFFFull);
-        if (forAttribute == position && m_schema->isKindOf(entity, source)) {
-            it = m_inverseIndex.erase(it);
-            dropped = true;
-        } else {
-            ++it;
-        }
+    for (const auto& entry : m_inverseIndex) {
+        if (static_cast<int>(entry.first & 0xFFFFFFFFull) == position
+            && m_schema->isKindOf(entity, static_cast<int>(entry.first >> 32)))
+            return true;
     }
-    if (dropped)
+    return false;
+}
+
+void Model::updateInverses(std::uint32_t source, int position,
+    const std::vector<std::uint32_t>& removed, const std::vector<std::uint32_t>& added)
+{
+    // Keep the index of every (source entity, attribute) pair that this attribute feeds in
+    // step: one (target, source) entry per reference, sorted. Inverse sets handed out before
+    // keep what they held.
+    if (removed.empty() && added.empty())
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int entity = m_entities[source];
+    bool changed = false;
+    for (auto& entry : m_inverseIndex) {
+        if (static_cast<int>(entry.first & 0xFFFFFFFFull) != position
+            || !m_schema->isKindOf(entity, static_cast<int>(entry.first >> 32)))
+            continue;
+        std::vector<std::uint64_t>& pairs = entry.second;
+        for (std::uint32_t target : removed) {
+            const std::uint64_t pair = (static_cast<std::uint64_t>(target) << 32) | source;
+            auto it = std::lower_bound(pairs.begin(), pairs.end(), pair);
+            if (it != pairs.end() && *it == pair)
+                pairs.erase(it);
+        }
+        for (std::uint32_t target : added) {
+            const std::uint64_t pair = (static_cast<std::uint64_t>(target) << 32) | source;
+            pairs.insert(std::upper_bound(pairs.begin(), pairs.end(), pair), pair);
+        }
+        changed = true;
+    }
+    if (changed)
         m_inverseAggregates.clear();
 }
 
@@ -187,13 +208,26 @@ bool Model::putArgument(std::uint32_t index, int position, const Value& value)
         }
         m_offsets[index] = kWrittenArguments | start;
     }
+    Value& slot = m_writtenArguments[(m_offsets[index] & ~kWrittenArguments)
+        + static_cast<std::size_t>(position)];
     Value stored = value;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // A list this attribute held no longer feeds it.
+        if (slot.type == Value::kWrittenList && slot.position < m_aggregates.size()) {
+            Aggregate& old = m_aggregates[static_cast<std::size_t>(slot.position)];
+            if (old.owner == index && old.ownerAttribute == position)
+                old.owner = Aggregate::kNoOwner;
+        }
+    }
     if (value.type == Value::kWrittenList) {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (value.position >= m_aggregates.size())
             return false;
         Aggregate* list = &m_aggregates[static_cast<std::size_t>(value.position)];
-        if (list->owner != Aggregate::kNoOwner
+        if (!list->writable) {
+            // A list read from the file is held as it is; it takes no appends.
+        } else if (list->owner != Aggregate::kNoOwner
             && (list->owner != index || list->ownerAttribute != position)) {
             // Another attribute holds that list: this one gets a copy of its own.
             m_aggregates.push_back(*list);
@@ -204,13 +238,19 @@ bool Model::putArgument(std::uint32_t index, int position, const Value& value)
             list->writable = true;
             stored.position = m_aggregates.size() - 1;
         }
-        list->owner = index;
-        list->ownerAttribute = position;
-        list->elementType = entity.attributes[static_cast<std::size_t>(position)].typeName;
+        if (list->writable) {
+            list->owner = index;
+            list->ownerAttribute = position;
+            list->elementType = entity.attributes[static_cast<std::size_t>(position)].typeName;
+        }
     }
-    m_writtenArguments[(m_offsets[index] & ~kWrittenArguments) + static_cast<std::size_t>(position)]
-        = stored;
-    dropInverses(index, position);
+    std::vector<std::uint32_t> removed, added;
+    if (feedsInverses(index, position)) {
+        targetsOf(slot, &removed);
+        targetsOf(stored, &added);
+    }
+    slot = stored;
+    updateInverses(index, position, removed, added);
     return true;
 }
 
@@ -253,8 +293,12 @@ bool Model::appendToList(std::uint32_t list, const Value& value)
         owner = a.owner;
         ownerAttribute = a.ownerAttribute;
     }
-    if (owner != Aggregate::kNoOwner)
-        dropInverses(owner, ownerAttribute);
+    if (owner != Aggregate::kNoOwner && value.type != Value::kWrittenList
+        && feedsInverses(owner, ownerAttribute)) {
+        std::vector<std::uint32_t> added;
+        targetsOf(value, &added);
+        updateInverses(owner, ownerAttribute, {}, added);
+    }
     return true;
 }
 

@@ -581,6 +581,18 @@ private slots:
         QCOMPARE(instanceAttribute(project, "IsDecomposedBy"), 0);
         QCOMPARE(inverse(site, "IsDecomposedBy"), QList<std::int64_t> { 4 });
 
+        // A new list replaces the old one; the old list, no longer held, feeds nothing.
+        const SdaiAggr replacement = sdaiCreateAggrBN(rel, "RelatedObjects");
+        QCOMPARE(inverse(site, "Decomposes"), QList<std::int64_t>());
+        QCOMPARE(inverse(building, "Decomposes"), QList<std::int64_t>());
+        QVERIFY(sdaiAppend(objects, sdaiINSTANCE, handle(site)));
+        QCOMPARE(inverse(site, "Decomposes"), QList<std::int64_t>());
+        QVERIFY(sdaiAppend(replacement, sdaiINSTANCE, handle(building)));
+        QVERIFY(sdaiAppend(replacement, sdaiINSTANCE, handle(building)));
+        QCOMPARE(inverse(building, "Decomposes"), (QList<std::int64_t> { 4, 4 }));
+        QVERIFY(putInstance(rel, "RelatingObject", project));
+        QVERIFY(putInstance(rel, "RelatingObject", site));
+
         // A second relation of the same kind, and one of a subtype of the source entity.
         const SdaiInstance rel2 = sdaiCreateInstanceBN(m_model, "IFCRELAGGREGATES");
         QVERIFY(putInstance(rel2, "RelatingObject", site));
