@@ -6,9 +6,11 @@
 #include "model/Element.h"
 #include "model/IGlobalProject.h"
 #include "model/IModel.h"
+#include "model/IObjectHierarchy.h"
 #include "model/IProject.h"
 #include "model/IPropertyConsumer.h"
 #include "model/IRepositoryObserver.h"
+#include "model/ObjectToObjectSet.h"
 #include "model/PropertyValues.h"
 
 #include <QList>
@@ -105,19 +107,38 @@ public:
     QStringList providers;
 };
 
-/// A domain project reduced to what models and the global project ask of it: its domain and its
-/// provider side, whose type notices reach the consumers registered with it.
+/// An object tree model that shows nothing; the project code only uses its root and resets.
+class TestHierarchy : public model::IObjectHierarchy
+{
+public:
+    using model::IObjectHierarchy::IObjectHierarchy;
+    QModelIndex index(int, int, const QModelIndex&) const override { return QModelIndex(); }
+    QModelIndex parent(const QModelIndex&) const override { return QModelIndex(); }
+    int rowCount(const QModelIndex&) const override { return 0; }
+    int columnCount(const QModelIndex&) const override { return 1; }
+    QVariant data(const QModelIndex&, int) const override { return QVariant(); }
+};
+
+/// A domain project with one object tree whose root is a plain container, and no containers or
+/// providers of its own.
 class TestProject : public model::IProject
 {
 public:
-    explicit TestProject(int domain)
-        : m_domain(domain)
+    explicit TestProject(int domain, model::IGlobalProject* global = nullptr)
+        : model::IProject(domain, global, new model::ObjectToObjectSet)
+        , m_hierarchy(&m_root, QStringLiteral("tree"))
     { }
 
-    const QString& id() const override { return m_id; }
-    const QString& name() const override { return m_name; }
-    void setName(const QString& name) override { m_name = name; }
-    int domainType() const override { return m_domain; }
+    model::IObjectHierarchy* objectHierarchy() const override
+    {
+        return const_cast<TestHierarchy*>(&m_hierarchy);
+    }
+    model::IObjectHierarchy* secondObjectHierarchy() const override { return nullptr; }
+    model::IContainer* createContainer(model::IObject*, const QString&) override
+    {
+        return nullptr;
+    }
+    void setDomainTexts() override { }
 
     void refresh() override { }
     QString providerName() const override { return QStringLiteral("TestProject"); }
@@ -131,7 +152,7 @@ public:
         return 0;
     }
     void collectPropertyTypes(int, QHash<QString, model::PropertyTypeKey>&) override { }
-    int supportedDomains() const override { return m_domain; }
+    int supportedDomains() const override { return domainType(); }
     qint8 removePropertyType(const model::PropertyTypeKey&, int, int*) override { return 0; }
     void registerPropertyTypes() override { }
     void releaseData() override { }
@@ -142,13 +163,12 @@ public:
     void onPropertyTypesChanged(int, const QString&) override { }
     void onPropertyValuesChanged(int, const QList<model::IObject*>&, const QString&) override { }
 
-    void resetChanges() override { }
-    void notifyObservers() override { }
+    model::Container& root() { return m_root; }
+    TestHierarchy& hierarchy() { return m_hierarchy; }
 
 private:
-    int m_domain;
-    QString m_id = QStringLiteral("project");
-    QString m_name;
+    model::Container m_root;
+    TestHierarchy m_hierarchy;
 };
 
 /// A model whose root is a plain group.
