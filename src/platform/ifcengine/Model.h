@@ -50,7 +50,8 @@ struct Value
     bool isInstanceIndex() const { return type == kInstanceIndex; }
 };
 
-/// A list of values: a list in the file (parsed one level deep), an extent or an inverse set.
+/// A list of values: a list in the file (parsed one level deep), a list made for writing, an
+/// extent or an inverse set.
 struct Aggregate
 {
     std::vector<Value> values; ///< list members
@@ -80,7 +81,9 @@ struct Adb
 /// instances ({#n, entity, where its arguments start}) with extents per entity, and the typed
 /// reads of single arguments. Arguments are parsed when they are read; lists, typed values and
 /// inverse sets get stable records on first use. Files are untrusted: malformed text ends the
-/// read of that instance or argument, never the program.
+/// read of that instance or argument, never the program. A model is also written to, whether
+/// opened from a file or created empty: created instances and written values live beside the
+/// file's, and every read, extent and inverse attribute sees the writes at once.
 class Model
 {
 public:

@@ -192,6 +192,14 @@ private slots:
         sdaiPutAttrBN(property, "Unit", sdaiINSTANCE, handle(unit));
         const SdaiInstance list = sdaiCreateInstanceBN(model, "IFCCARTESIANPOINTLIST3D");
         sdaiCreateAggrBN(list, "CoordList"); // an empty list stays a list
+        const SdaiInstance enumerated = sdaiCreateInstanceBN(model, "IFCPROPERTYENUMERATEDVALUE");
+        sdaiPutAttrBN(enumerated, "Name", sdaiSTRING, "Colours");
+        const SdaiAggr values = sdaiCreateAggrBN(enumerated, "EnumerationValues");
+        for (const char* colour : { "RED", "GREEN" }) {
+            const SdaiADB value = sdaiCreateADB(sdaiSTRING, colour);
+            sdaiPutADBTypePath(value, 1, "IFCLABEL");
+            sdaiAppend(values, sdaiADB, handle(value));
+        }
 
         const QString path = m_dir.filePath("expected.ifc");
         QVERIFY(sdaiSaveModelBNUnicode(model, u16(path)));
@@ -209,6 +217,8 @@ private slots:
                            "#2=IFCCARTESIANPOINT((0.,1.5,-2.E-05));\n"
                            "#3=IFCPROPERTYSINGLEVALUE('It''s',$,IFCLABEL('\\X2\\00E4\\X0\\'),#1);\n"
                            "#4=IFCCARTESIANPOINTLIST3D(());\n"
+                           "#5=IFCPROPERTYENUMERATEDVALUE('Colours',$,(IFCLABEL('RED'),"
+                           "IFCLABEL('GREEN')),$);\n"
                            "ENDSEC;\n"
                            "END-ISO-10303-21;\n"));
     }
@@ -266,6 +276,53 @@ private slots:
             internalGetInstanceFromP21Line(model, 19), "Coordinates", sdaiAGGR, &values));
         QVERIFY(engiGetAggrElement(values, 0, sdaiUNICODE, &text));
         QCOMPARE(QString::fromUtf16(text), QStringLiteral("1.E-05"));
+        sdaiCloseModel(model);
+    }
+
+    void alignmentsOfIfc4x1SaveAndReadBack()
+    {
+        SdaiModel model = sdaiCreateModelBNUnicode(0, nullptr, u"IFC4x1.exp");
+        const SdaiInstance start = sdaiCreateInstanceBN(model, "IFCCARTESIANPOINT");
+        const SdaiAggr coordinates = sdaiCreateAggrBN(start, "Coordinates");
+        for (double v : { 100.25, 200.5 })
+            sdaiAppend(coordinates, sdaiREAL, &v);
+        const SdaiInstance line = sdaiCreateInstanceBN(model, "IFCLINESEGMENT2D");
+        sdaiPutAttrBN(line, "StartPoint", sdaiINSTANCE, handle(start));
+        const double direction = 1.0471975511965976, length = 42.125;
+        sdaiPutAttrBN(line, "StartDirection", sdaiREAL, &direction);
+        sdaiPutAttrBN(line, "SegmentLength", sdaiREAL, &length);
+        const SdaiInstance segment = sdaiCreateInstanceBN(model, "IFCALIGNMENT2DHORIZONTALSEGMENT");
+        const unsigned char yes = 1;
+        sdaiPutAttrBN(segment, "TangentialContinuity", sdaiBOOLEAN, &yes);
+        sdaiPutAttrBN(segment, "CurveGeometry", sdaiINSTANCE, handle(line));
+        const SdaiInstance horizontal = sdaiCreateInstanceBN(model, "IFCALIGNMENT2DHORIZONTAL");
+        sdaiAppend(sdaiCreateAggrBN(horizontal, "Segments"), sdaiINSTANCE, handle(segment));
+        const SdaiInstance curve = sdaiCreateInstanceBN(model, "IFCALIGNMENTCURVE");
+        sdaiPutAttrBN(curve, "Horizontal", sdaiINSTANCE, handle(horizontal));
+        const QString path = m_dir.filePath("alignment.ifc");
+        QVERIFY(sdaiSaveModelBNUnicode(model, u16(path)));
+        sdaiCloseModel(model);
+        QVERIFY(readAll(path).contains("FILE_SCHEMA(('IFC4X1'));"));
+
+        model = sdaiOpenModelBNUnicode(0, u16(path), u"IFC4x1.exp");
+        QVERIFY(model != 0);
+        QVERIFY(sdaiIsInstanceOfBN(internalGetInstanceFromP21Line(model, 5), "IfcAlignmentCurve"));
+        SdaiInstance h = 0;
+        QVERIFY(sdaiGetAttrBN(
+            internalGetInstanceFromP21Line(model, 5), "Horizontal", sdaiINSTANCE, &h));
+        SdaiAggr segments = 0;
+        QVERIFY(sdaiGetAttrBN(h, "Segments", sdaiAGGR, &segments));
+        SdaiInstance s = 0;
+        QVERIFY(engiGetAggrElement(segments, 0, sdaiINSTANCE, &s));
+        SdaiInstance g = 0;
+        QVERIFY(sdaiGetAttrBN(s, "CurveGeometry", sdaiINSTANCE, &g));
+        double value = 0;
+        QVERIFY(sdaiGetAttrBN(g, "StartDirection", sdaiREAL, &value));
+        QCOMPARE(value, direction);
+        // The segment's inverse attribute, read from the saved file.
+        SdaiInstance owner = 0;
+        QVERIFY(sdaiGetAttrBN(s, "ToHorizontal", sdaiINSTANCE, &owner));
+        QCOMPARE(owner, h);
         sdaiCloseModel(model);
     }
 
