@@ -6,9 +6,14 @@
 #include "model/IModel.h"
 #include "model/IObjectHierarchy.h"
 #include "model/IProjectObserver.h"
+#include "model/IProperty.h"
 #include "model/LinkRuleModel.h"
 #include "model/ObjectToObjectSet.h"
+#include "model/PropertyType.h"
 #include "model/RepositoryDelegate.h"
+#include "model/dataTypes.h"
+#include "model/domains.h"
+#include "model/propertyTypeRegistry.h"
 #include "model/statusWalks.h"
 #include "model/treeWalks.h"
 
@@ -23,6 +28,10 @@
 namespace model {
 
 namespace {
+
+// The types in which the link rules store an element's rule and link value.
+const QString ruleTypeName = QStringLiteral("vqLinkRule");
+const QString ruleValueTypeName = QStringLiteral("vqLinkRuleValue");
 
 /// The walk of the containment tests: true at the first element whose status matches; it
 /// descends only into members that are elements and containers at once.
@@ -71,6 +80,26 @@ void finishReset(IObjectHierarchy* hierarchy)
         hierarchy->finishReset();
 }
 
+bool isLinkCount(const QString& name, int dataType)
+{
+    return dataType == DataTypeInt
+        && (name == countObjectsPropertyName || name == countLinkedObjectsPropertyName);
+}
+
+/// The computed types that cannot be removed.
+bool isFixedType(const PropertyTypeKey& key)
+{
+    return (key.dataType() == DataTypeInt && key.name() == countObjectsPropertyName)
+        || (key.dataType() == DataTypeString
+            && (key.name() == linkCreatorsPropertyName || key.name() == linkEditorsPropertyName));
+}
+
+void insertKey(QHash<QString, PropertyTypeKey>& out, const QString& name, int dataType)
+{
+    const PropertyTypeKey key(name, dataType);
+    out.insert(key.toString(), key);
+}
+
 } // namespace
 
 IProject::IProject(
@@ -85,6 +114,7 @@ IProject::IProject(
     , m_linkRuleModel(new LinkRuleModel(this, this))
     , m_repositoryDelegate(std::make_unique<RepositoryDelegate>(&m_repository, this))
 {
+    registerPropertyTypes();
     connect(m_linkRuleModel, &LinkRuleModel::linkruleSetToElement, this,
         &IProject::onLinkRuleChanged);
     connect(m_linkRuleModel, &LinkRuleModel::linkruleRemovedFromElement, this,
@@ -101,6 +131,280 @@ IProject::~IProject()
     m_repositoryDelegate.reset();
     m_scriptEngine.reset();
     m_linkSet.reset();
+}
+
+void IProject::addRef()
+{
+    IPropertyProvider::addRef();
+    addRefProviders();
+}
+
+void IProject::release()
+{
+    IPropertyProvider::release();
+    releaseProviders();
+}
+
+IProperty* IProject::computedValue(
+    std::unique_ptr<IProperty>& slot, const QString& name, int dataType, const QVariant& value)
+{
+    const PropertyType* type = findPropertyTypeByName(name, dataType);
+    if (!type)
+        type = registerPropertyType(name, dataType, m_domainType, QString(), false);
+    if (!slot || slot->propertyType() != type)
+        slot.reset(type->createValue(value));
+    else
+        slot->setValue(value);
+    return slot.get();
+}
+
+IProperty* IProject::property(
+    IContainerObject* object, const QString& name, int dataType, bool inherit, bool* inherited)
+{
+    IObject* target = object ? object->object() : nullptr;
+    if (!target)
+        return nullptr;
+    if (inherited)
+        *inherited = false;
+    const bool ownDomain = target->domainType() == m_domainType;
+    if (ownDomain) {
+        if (isLinkCount(name, dataType)) {
+            const int count = m_linkSet->countLinkedObjects(target);
+            if (count >= 1)
+                return computedValue(m_countValue, name, dataType, count);
+            return m_repository.property(object, name, dataType, inherit, inherited);
+        }
+        if (dataType == DataTypeString
+            && (name == linkCreatorsPropertyName || name == linkEditorsPropertyName)) {
+            const QString text = name == linkCreatorsPropertyName
+                ? m_linkSet->creatorsText(target)
+                : m_linkSet->editorsText(target);
+            return text.isEmpty() ? nullptr : computedValue(m_textValue, name, dataType, text);
+        }
+    }
+    if (IProperty* value = m_repository.property(object, name, dataType, false, nullptr))
+        return value;
+    const QList<IPropertyProvider*> providers = ownDomain ? providerList() : activeProviderList();
+    for (IPropertyProvider* provider : providers) {
+        if (IProperty* value = provider->property(object, name, dataType, false, nullptr))
+            return value;
+    }
+    const PropertyType* type = findPropertyTypeByName(name, dataType);
+    if (!inherit || !type || !type->isInheritable())
+        return nullptr;
+    IContainer* top = hierarchyRoot();
+    for (IContainer* parent = object->parent(); parent && parent != top;
+         parent = parent->parent()) {
+        if (IProperty* value = property(parent, name, dataType, false, nullptr)) {
+            if (inherited)
+                *inherited = true;
+            return value;
+        }
+    }
+    return nullptr;
+}
+
+int IProject::setPropertyValue(
+    const QString& objectId, const QString& name, int dataType, const QVariant& value)
+{
+    if (!findElement(objectId))
+        return 0;
+    if (isLinkCount(name, dataType))
+        return -1;
+    addRef();
+    int result = 1;
+    if (!setRepositoryValue(objectId, name, dataType, value, false)) {
+        int answer = 0;
+        for (IPropertyProvider* provider : providerList()) {
+            answer = provider->setPropertyValue(objectId, name, dataType, value);
+            if (answer != 0)
+                break;
+        }
+        if (answer != 0) {
+            result = answer < 0 ? -1 : 1;
+        } else if (!setRepositoryValue(objectId, name, dataType, value, true)) {
+            if (value.toString().isEmpty()) {
+                // Nobody held the value: make sure no model keeps one either.
+                const PropertyTypeKey key(name, dataType);
+                for (IModel* model : qAsConst(m_models)) {
+                    if (model->repository().deleteProperty(objectId, key))
+                        model->metaData().markUpdated();
+                }
+            } else {
+                // No value object can be made for the type: nothing was stored.
+                result = 0;
+            }
+        }
+    }
+    release();
+    return result;
+}
+
+bool IProject::setRepositoryValue(const QString& objectId, const QString& name, int dataType,
+    const QVariant& value, bool create)
+{
+    if (!findElement(objectId))
+        return false;
+    const PropertyTypeKey key(name, dataType);
+    const QString text = value.toString();
+    if (IProperty* old = m_repository.findProperty(objectId, name, dataType)) {
+        if (text.isEmpty()) {
+            m_repository.deleteProperty(objectId, key);
+        } else if (isNumericDataType(old->dataType())) {
+            // A new value object: the old one may be the formula form of the type.
+            std::unique_ptr<IProperty> fresh(old->propertyType()->createValue(value));
+            if (!fresh)
+                return false;
+            m_repository.setProperty(objectId, std::move(fresh));
+        } else {
+            old->setValue(value);
+        }
+        addRef();
+        release();
+        return true;
+    }
+    if (text.isEmpty())
+        return false;
+    const QString keyText = key.toString();
+    if (!m_repository.hasPropertyType(keyText) && create) {
+        const PropertyType* known = findPropertyType(key);
+        registerPropertyType(name, dataType, m_domainType, known ? known->unit() : QString(),
+            known ? known->isInheritable() : true);
+        m_repository.addPropertyType(key);
+    }
+    if (!m_repository.hasPropertyType(keyText))
+        return false;
+    const PropertyType* type = findPropertyType(key);
+    if (!type)
+        type = registerPropertyType(name, dataType, m_domainType, QString(), true);
+    std::unique_ptr<IProperty> stored(type->createValue(value));
+    if (!stored)
+        return false;
+    m_repository.setProperty(objectId, std::move(stored));
+    addRef();
+    release();
+    return true;
+}
+
+void IProject::collectPropertyTypes(int domainMask, QHash<QString, PropertyTypeKey>& out)
+{
+    if (hasCommonDomain(domainMask, m_domainType)) {
+        insertKey(out, countObjectsPropertyName, DataTypeInt);
+        insertKey(out, countLinkedObjectsPropertyName, DataTypeInt);
+        insertKey(out, linkCreatorsPropertyName, DataTypeString);
+        insertKey(out, linkEditorsPropertyName, DataTypeString);
+        m_repository.collectPropertyTypeKeys(out);
+    }
+    for (IPropertyProvider* provider : providerList())
+        provider->collectPropertyTypes(domainMask, out);
+}
+
+void IProject::collectPropertyTypesFiltered(
+    const QString& filter, int domainMask, QHash<QString, PropertyTypeKey>& out)
+{
+    const int domains = commonDomains(domainMask, m_domainType);
+    if (domains == 0)
+        return;
+    insertKey(out, countLinkedObjectsPropertyName, DataTypeInt);
+    for (IPropertyProvider* provider : providerList())
+        provider->collectPropertyTypesFiltered(filter, domains, out);
+    m_repository.collectPropertyTypeKeys(out);
+}
+
+qint8 IProject::removePropertyType(const PropertyTypeKey& key, int domainMask, int* removedCount)
+{
+    int unused = 0;
+    int& removed = removedCount ? *removedCount : unused;
+    removed = 0;
+    if (!hasCommonDomain(domainMask, m_domainType))
+        return 0;
+    if (isFixedType(key))
+        return -1;
+    int count = 0;
+    const qint8 own = m_repository.removePropertyType(key, &count, this);
+    if (own < 0)
+        return -1;
+    if (own == 1) {
+        removed += count;
+        afterPropertyTypeRemoved(key);
+        return 1;
+    }
+    // Every model may hold values of the type; another provider that removes it ends the search.
+    bool done = false;
+    qint8 answer = 0;
+    for (IPropertyProvider* provider : providerList()) {
+        count = 0;
+        answer = provider->removePropertyType(key, domainMask, &count);
+        if (answer < 0)
+            return -1;
+        if (answer == 1) {
+            removed += count;
+            done = true;
+            if (!dynamic_cast<IModel*>(provider))
+                break;
+        }
+    }
+    if (!done)
+        return answer;
+    afterPropertyTypeRemoved(key);
+    return 1;
+}
+
+void IProject::afterPropertyTypeRemoved(const PropertyTypeKey& key)
+{
+    addRef();
+    release();
+    QHash<QString, PropertyTypeKey> keys;
+    collectPropertyTypes(m_domainType, keys);
+    if (!keys.contains(key.toString())) {
+        if (PropertyType* type = findPropertyType(key))
+            type->removeDomains(m_domainType);
+    }
+    removePropertyTypesWithoutDomain();
+}
+
+void IProject::registerPropertyTypes()
+{
+    registerPropertyType(countObjectsPropertyName, DataTypeInt, m_domainType, QString(), false);
+    registerPropertyType(
+        countLinkedObjectsPropertyName, DataTypeInt, m_domainType, QString(), false);
+    registerPropertyType(linkCreatorsPropertyName, DataTypeString, m_domainType, QString(), false);
+    registerPropertyType(linkEditorsPropertyName, DataTypeString, m_domainType, QString(), false);
+    registerPropertyType(ruleTypeName, DataTypeString, m_domainType, QString(), true);
+    registerPropertyType(ruleValueTypeName, DataTypeString, m_domainType, QString(), false);
+}
+
+void IProject::releaseData()
+{
+    for (IPropertyProvider* provider : providerList()) {
+        provider->addRef();
+        provider->release();
+    }
+}
+
+void IProject::onPropertyTypesChanged(int updateNumber, const QString& providerName)
+{
+    Q_UNUSED(providerName)
+    if (takeTypesUpdate(updateNumber))
+        notifyPropertyTypesChanged(updateNumber);
+}
+
+void IProject::onPropertyValuesChanged(
+    int updateNumber, const QList<IObject*>& objects, const QString& providerName)
+{
+    Q_UNUSED(providerName)
+    if (!takeValuesUpdate(updateNumber))
+        return;
+    addRef();
+    release();
+    notifyPropertyValuesChanged(updateNumber, objects);
+}
+
+void IProject::announcePropertyTypesChanged()
+{
+    const int updateNumber = nextPropertyTypeUpdateNumber();
+    takeTypesUpdate(updateNumber);
+    notifyPropertyTypesChanged(updateNumber);
 }
 
 IContainer* IProject::hierarchyRoot() const
@@ -330,7 +634,7 @@ void IProject::addModel(IModel* model)
     if (root && model->rootContainer())
         root->addChild(model->rootContainer(), true);
     addPropertyProvider(model, false);
-    notifyPropertyTypesChanged(nextPropertyTypeUpdateNumber());
+    announcePropertyTypesChanged();
     if (holdCount() > 0) {
         // Removed and added again while held: the observers never missed it.
         if (!m_pendingRemoved.remove(model))
@@ -376,7 +680,7 @@ void IProject::removeModel(IModel* model)
             if (m_observers.contains(observer))
                 observer->onModelRemoved(this, model);
         }
-        notifyPropertyTypesChanged(nextPropertyTypeUpdateNumber());
+        announcePropertyTypesChanged();
     }
     finishReset(objectHierarchy());
 }
@@ -466,7 +770,7 @@ void IProject::clearProject()
     m_models.clear();
     release();
     finishHierarchyReset();
-    notifyPropertyTypesChanged(nextPropertyTypeUpdateNumber());
+    announcePropertyTypesChanged();
     const QList<IProjectObserver*> observers = m_observers;
     for (IProjectObserver* observer : observers) {
         if (m_observers.contains(observer))
@@ -581,7 +885,7 @@ void IProject::notifyObservers()
                 observer->onModelsRemoved(this, removed);
         }
     }
-    notifyPropertyTypesChanged(nextPropertyTypeUpdateNumber());
+    announcePropertyTypesChanged();
 }
 
 QScriptEngine* IProject::scriptEngine()
@@ -603,7 +907,9 @@ void IProject::hideAll() { setAllVisible(false); }
 
 void IProject::onLinksChanged()
 {
-    notifyPropertyValuesChanged(nextPropertyValueUpdateNumber(), QList<IObject*>());
+    const int updateNumber = nextPropertyValueUpdateNumber();
+    takeValuesUpdate(updateNumber);
+    notifyPropertyValuesChanged(updateNumber, QList<IObject*>());
 }
 
 void IProject::onLinkRuleChanged()

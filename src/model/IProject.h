@@ -43,6 +43,12 @@ enum eProjectFlag {
     DatabaseStorage = 1
 };
 
+// Names of the property types that every project computes from its link set.
+inline const QString countObjectsPropertyName = QStringLiteral("vqCountObjects");
+inline const QString countLinkedObjectsPropertyName = QStringLiteral("vqCountLinkedObjects");
+inline const QString linkCreatorsPropertyName = QStringLiteral("vqSetCreatedBy");
+inline const QString linkEditorsPropertyName = QStringLiteral("vqSetUpdatedBy");
+
 /// The words that name a domain and its items in messages; each domain project sets its own.
 struct DomainTexts
 {
@@ -61,7 +67,10 @@ struct DomainTexts
 /// objects to objects of other domains through its link set; and provides and consumes property
 /// values. Changes of element status (visible, selected, locked) only mark the project; the
 /// application's timer calls updateTick, which signals each kind of change at most once per tick.
-/// Observers hear of added and removed models, or of the sets of them when the project's notices
+/// As a provider the project answers, in this order, the values it computes from its links, its
+/// own repository, then its consumed providers (its models and link rules), and inheritable
+/// values of the object's ancestors; it passes the notices of its providers on once per update
+/// number. Observers hear of added and removed models, or of the sets of them when the project's notices
 /// were held (startUpdate/finishUpdate).
 class IProject : public QObject,
                  public IObject,
@@ -86,6 +95,58 @@ public:
     void setName(const QString& name) override { m_name = name; }
     /// The project's domain bit, both as object and as property provider.
     int domainType() const override { return m_domainType; }
+
+    // As a property provider.
+
+    /// One reference more, for the project and every provider it consumes.
+    void addRef() override;
+    /// One reference less, for the project (dropping its cached data at 0) and every provider
+    /// it consumes.
+    void release() override;
+    int priority() const override { return PriorityProject; }
+    /// The object's value: for objects of the project's domain first the link counts and link
+    /// creators or editors (in value objects that the project reuses: copy them to keep them),
+    /// then the project repository, then the consumed providers (for objects of other domains
+    /// only those consumed as active), then, for an inheritable type and with inherit, the
+    /// nearest ancestor's value below the tree's root, with *inherited set.
+    IProperty* property(IContainerObject* object, const QString& name, int dataType, bool inherit,
+        bool* inherited) override;
+    /// 0 for an unknown element, -1 for the read-only link counts; otherwise the value is
+    /// stored in the project repository when it holds the type, else by the first provider
+    /// that takes it, else in the project repository. An empty text removes the value, from
+    /// the models too when nobody else held it.
+    int setPropertyValue(
+        const QString& objectId, const QString& name, int dataType, const QVariant& value) override;
+    /// The computed types and the repository's when the mask has the project's domain, then
+    /// the consumed providers' for the mask.
+    void collectPropertyTypes(int domainMask, QHash<QString, PropertyTypeKey>& out) override;
+    int supportedDomains() const override { return m_domainType; }
+    /// 0 when the mask does not reach the project's domain, -1 for the computed types that
+    /// cannot go; otherwise the project repository removes the type, or else the consumed
+    /// providers (every model, or the first other provider that removes it). 1 when some
+    /// values or the type went.
+    qint8 removePropertyType(const PropertyTypeKey& key, int domainMask, int* removedCount) override;
+    /// Registers the project's property types for its domain: the four it computes and the two
+    /// that its link rules store.
+    void registerPropertyTypes() override;
+    /// Lets each consumed provider drop what nobody else holds.
+    void releaseData() override;
+    /// The link count type, the consumed providers' filtered types and the repository's types,
+    /// for the domains of the mask that are the project's.
+    void collectPropertyTypesFiltered(
+        const QString& filter, int domainMask, QHash<QString, PropertyTypeKey>& out) override;
+
+    /// Stores a value for an element of the project in the project repository: an empty text
+    /// deletes a stored value; a type the repository does not hold yet is taken on only with
+    /// create. True when something was stored or deleted.
+    bool setRepositoryValue(const QString& objectId, const QString& name, int dataType,
+        const QVariant& value, bool create);
+
+    // As a property consumer: notices are passed on once per update number.
+
+    void onPropertyTypesChanged(int updateNumber, const QString& providerName) override;
+    void onPropertyValuesChanged(
+        int updateNumber, const QList<IObject*>& objects, const QString& providerName) override;
 
     // Capabilities.
 
@@ -272,6 +333,14 @@ protected:
 private:
     void collectByStatus(QSet<Element*>& out, quint32 mask, bool wanted) const;
     bool containsStatus(quint32 mask) const;
+    /// The project-wide value object of the type, holding the value.
+    IProperty* computedValue(std::unique_ptr<IProperty>& slot, const QString& name, int dataType,
+        const QVariant& value);
+    /// Announces changed property types with a new update number, which the project then
+    /// ignores when it comes back through another provider.
+    void announcePropertyTypesChanged();
+    /// What is left to do after a type was removed from some repository.
+    void afterPropertyTypeRemoved(const PropertyTypeKey& key);
 
     std::unique_ptr<ObjectToObjectSet> m_linkSet;
     DomainTexts m_domainTexts;
@@ -294,6 +363,8 @@ private:
     QSet<IModel*> m_pendingRemoved;
     ProjectMetaData m_metaData;
     unsigned m_flags = 0;
+    std::unique_ptr<IProperty> m_countValue;
+    std::unique_ptr<IProperty> m_textValue;
 };
 
 } // namespace model

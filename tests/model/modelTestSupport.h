@@ -119,8 +119,8 @@ public:
     QVariant data(const QModelIndex&, int) const override { return QVariant(); }
 };
 
-/// A domain project with one object tree whose root is a plain container, and no containers or
-/// providers of its own.
+/// A domain project with one object tree whose root is a plain container and no containers of
+/// its own.
 class TestProject : public model::IProject
 {
 public:
@@ -142,26 +142,6 @@ public:
 
     void refresh() override { }
     QString providerName() const override { return QStringLiteral("TestProject"); }
-    int priority() const override { return model::PriorityProject; }
-    model::IProperty* property(model::IContainerObject*, const QString&, int, bool, bool*) override
-    {
-        return nullptr;
-    }
-    int setPropertyValue(const QString&, const QString&, int, const QVariant&) override
-    {
-        return 0;
-    }
-    void collectPropertyTypes(int, QHash<QString, model::PropertyTypeKey>&) override { }
-    int supportedDomains() const override { return domainType(); }
-    qint8 removePropertyType(const model::PropertyTypeKey&, int, int*) override { return 0; }
-    void registerPropertyTypes() override { }
-    void releaseData() override { }
-    void collectPropertyTypesFiltered(
-        const QString&, int, QHash<QString, model::PropertyTypeKey>&) override
-    { }
-
-    void onPropertyTypesChanged(int, const QString&) override { }
-    void onPropertyValuesChanged(int, const QList<model::IObject*>&, const QString&) override { }
 
     model::Container& root() { return m_root; }
     TestHierarchy& hierarchy() { return m_hierarchy; }
