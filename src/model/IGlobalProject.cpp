@@ -3,6 +3,7 @@
 #include "model/Element.h"
 #include "model/HierarchyProxy.h"
 #include "model/IContainer.h"
+#include "model/ILinkHandler.h"
 #include "model/IProperty.h"
 #include "model/PropertyType.h"
 #include "model/dataTypes.h"
@@ -219,6 +220,20 @@ void IGlobalProject::addLinkHandler(ILinkHandler* handler)
 bool IGlobalProject::removeLinkHandler(ILinkHandler* handler)
 {
     return m_linkHandlers.remove(handler);
+}
+
+int IGlobalProject::dispatchLink(const QVariantMap& link)
+{
+    // A copy: a handler may register or unregister handlers while it handles the link.
+    const QSet<ILinkHandler*> handlers = m_linkHandlers;
+    for (ILinkHandler* handler : handlers) {
+        if (!m_linkHandlers.contains(handler))
+            continue;
+        const int answer = handler->handleLink(link);
+        if (answer == 1 || answer == -1)
+            return answer;
+    }
+    return 0;
 }
 
 int IGlobalProject::removeObjects(QSet<IContainerObject*>& objects)

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -124,6 +125,10 @@ public:
     /// Unregisters it; true when it was registered.
     bool removeLinkHandler(ILinkHandler* handler);
     QSet<ILinkHandler*> linkHandlers() const { return m_linkHandlers; }
+    /// Offers the link to the registered handlers, which may register or unregister meanwhile:
+    /// the first answer of 1 (opened) or -1 (the handler's, but failed) is returned; 0 when no
+    /// handler took it, and only then does the caller open the link itself.
+    int dispatchLink(const QVariantMap& link);
 
     /// Removes the objects and everything below them from their containers inside one
     /// object-tree reset; references to objects elsewhere are deleted, elements are handed to

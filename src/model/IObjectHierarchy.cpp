@@ -1,5 +1,7 @@
 #include "model/IObjectHierarchy.h"
 
+#include "model/IProject.h"
+
 namespace model {
 
 IObjectHierarchy::IObjectHierarchy(IContainer* root, const QString& name, QObject* parent)
@@ -7,6 +9,13 @@ IObjectHierarchy::IObjectHierarchy(IContainer* root, const QString& name, QObjec
     , m_root(root)
 {
     setObjectName(name);
+}
+
+IObjectHierarchy::IObjectHierarchy(
+    IProject* project, IContainer* root, const QString& name, QObject* parent)
+    : IObjectHierarchy(root, name, parent)
+{
+    m_project = project;
 }
 
 void IObjectHierarchy::setEvaluateFormulas(bool on, bool notify)
@@ -43,6 +52,10 @@ void IObjectHierarchy::finishReset()
     if (m_resetDepth < 1)
         return;
     if (--m_resetDepth == 0) {
+        if (m_project) {
+            m_project->addRef();
+            m_project->release();
+        }
         endResetModel();
         emit modelResetFinished();
     }

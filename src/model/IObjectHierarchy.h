@@ -8,17 +8,24 @@
 namespace model {
 
 class IContainer;
+class IProject;
 
-/// The item model of a domain's object tree as the rest of the data model sees it: the root
-/// container it shows, nested resets around structural changes, the evaluate-formulas setting,
-/// and the property-type key of each column. Domain hierarchies derive from it and supply the
-/// item-model operations.
+/// The item model of a domain's object tree as the rest of the data model sees it: the project
+/// whose tree it shows, the root container, nested resets around structural changes, the
+/// evaluate-formulas setting, and the property-type key of each column. Domain hierarchies
+/// derive from it and supply the item-model operations.
 class IObjectHierarchy : public QAbstractItemModel
 {
     Q_OBJECT
 
 public:
     IObjectHierarchy(IContainer* root, const QString& name, QObject* parent = nullptr);
+    /// The tree of the project, which is not owned.
+    IObjectHierarchy(
+        IProject* project, IContainer* root, const QString& name, QObject* parent = nullptr);
+
+    /// The domain project whose tree this is; null for a tree of no project.
+    IProject* project() const { return m_project; }
 
     /// The tree shown; not owned; null gives an empty model.
     IContainer* rootContainer() const { return m_root; }
@@ -45,7 +52,9 @@ public slots:
     /// The outermost call begins a model reset.
     void startReset();
     /// The call that closes the outermost startReset ends the reset and emits
-    /// modelResetFinished; a call without an open reset does nothing.
+    /// modelResetFinished; a call without an open reset does nothing. Before the views see the
+    /// new tree, the project takes a reference and gives it back, so data that nobody holds
+    /// after the change is dropped.
     void finishReset();
     /// Tells the views that the data of every row changed.
     virtual void sendDataChanged();
@@ -55,6 +64,7 @@ signals:
     void evaluateFormulasChanged(bool on);
 
 private:
+    IProject* m_project = nullptr;
     IContainer* m_root;
     QList<PropertyTypeKey> m_columnKeys;
     bool m_evaluateFormulas = false;

@@ -126,7 +126,7 @@ class TestProject : public model::IProject
 public:
     explicit TestProject(int domain, model::IGlobalProject* global = nullptr)
         : model::IProject(domain, global, new model::ObjectToObjectSet)
-        , m_hierarchy(&m_root, QStringLiteral("tree"))
+        , m_hierarchy(this, &m_root, QStringLiteral("tree"))
     { }
 
     model::IObjectHierarchy* objectHierarchy() const override

@@ -16,6 +16,10 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 using namespace model;
 using testSupport::Group;
 using testSupport::Item;
@@ -33,9 +37,39 @@ public:
     static inline int deleted = 0;
 };
 
+/// Answers a fixed value and writes down the links it was offered.
 class Handler : public ILinkHandler
 {
+public:
+    explicit Handler(int answer = 0)
+        : answer(answer)
+    { }
+    int handleLink(const QVariantMap& link) override
+    {
+        offered << link.value(linkUrlKey).toString();
+        if (onHandle)
+            onHandle();
+        return answer;
+    }
+
+    int answer;
+    QStringList offered;
+    std::function<void()> onHandle;
 };
+
+/// The application's way of opening a link: the handlers first, the project itself only when
+/// none of them took the link.
+QString openLink(IGlobalProject& project, const QString& url)
+{
+    switch (project.dispatchLink(QVariantMap { { linkUrlKey, url } })) {
+    case 1:
+        return QStringLiteral("handled");
+    case -1:
+        return QStringLiteral("failed");
+    default:
+        return QStringLiteral("opened by the project");
+    }
+}
 
 void addProperty(IGlobalProject& project, const QString& name, int dataType, const QVariant& value)
 {
@@ -79,6 +113,9 @@ private slots:
     void pathsRememberedByKey();
     void mailSettingsAreCopied();
     void linkHandlersAreRegisteredOnce();
+    void linksAreOfferedToHandlersFirst_data();
+    void linksAreOfferedToHandlersFirst();
+    void handlerMayUnregisterWhileHandling();
     void domainProjectsOfAMask();
     void removingAContainerWithTwoChildren();
     void removingReferencesDeletesThem();
@@ -364,6 +401,62 @@ void TestGlobalProjectInterface::linkHandlersAreRegisteredOnce()
         QVERIFY(!project.removeLinkHandler(&handler));
         project.addLinkHandler(&handler);
     }
+}
+
+void TestGlobalProjectInterface::linksAreOfferedToHandlersFirst_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<int>("askedAtLeast");
+    QTest::newRow("no handler") << QList<int> {} << "opened by the project" << 0;
+    QTest::newRow("none takes it") << QList<int> { 0, 2 } << "opened by the project" << 2;
+    QTest::newRow("one opens it") << QList<int> { 0, 1 } << "handled" << 1;
+    QTest::newRow("one fails") << QList<int> { -1, 0 } << "failed" << 1;
+}
+
+void TestGlobalProjectInterface::linksAreOfferedToHandlersFirst()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, outcome);
+    QFETCH(int, askedAtLeast);
+    TestGlobalProject project;
+    std::vector<std::unique_ptr<Handler>> handlers;
+    for (int answer : answers) {
+        handlers.push_back(std::make_unique<Handler>(answer));
+        project.addLinkHandler(handlers.back().get());
+    }
+    QCOMPARE(openLink(project, "https://docs.example/plan.pdf"), outcome);
+    int asked = 0;
+    int deciding = 0;
+    for (const auto& handler : handlers) {
+        if (handler->offered.isEmpty())
+            continue;
+        QCOMPARE(handler->offered, QStringList { "https://docs.example/plan.pdf" });
+        ++asked;
+        if (handler->answer == 1 || handler->answer == -1)
+            ++deciding;
+    }
+    // Handlers answering anything else do not end the search; the first 1 or -1 does.
+    QVERIFY(asked >= askedAtLeast);
+    QCOMPARE(deciding, outcome == "opened by the project" ? 0 : 1);
+}
+
+void TestGlobalProjectInterface::handlerMayUnregisterWhileHandling()
+{
+    TestGlobalProject project;
+    Handler first(0), second(0);
+    project.addLinkHandler(&first);
+    project.addLinkHandler(&second);
+    // Whichever is asked first takes both out of the project.
+    const auto unregisterBoth = [&] {
+        project.removeLinkHandler(&first);
+        project.removeLinkHandler(&second);
+    };
+    first.onHandle = unregisterBoth;
+    second.onHandle = unregisterBoth;
+    QCOMPARE(project.dispatchLink({ { linkUrlKey, "x" } }), 0);
+    QCOMPARE(first.offered.size() + second.offered.size(), 1);
+    QVERIFY(project.linkHandlers().isEmpty());
 }
 
 void TestGlobalProjectInterface::domainProjectsOfAMask()

@@ -1,6 +1,9 @@
 #include "model/Container.h"
 #include "model/IObjectHierarchy.h"
 #include "model/dataTypes.h"
+#include "model/domains.h"
+
+#include "modelTestSupport.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -22,10 +25,37 @@ public:
     QList<PropertyTypeKey> propertyKeys;
 };
 
+/// A provider that counts how often it dropped its data.
+class ReleaseCounter : public IPropertyProvider
+{
+public:
+    void refresh() override { }
+    QString providerName() const override { return QStringLiteral("counter"); }
+    int priority() const override { return PriorityDomainData; }
+    IProperty* property(IContainerObject*, const QString&, int, bool, bool*) override
+    {
+        return nullptr;
+    }
+    int setPropertyValue(const QString&, const QString&, int, const QVariant&) override
+    {
+        return 0;
+    }
+    void collectPropertyTypes(int, QHash<QString, PropertyTypeKey>&) override { }
+    int domainType() const override { return DomainGeometry; }
+    int supportedDomains() const override { return DomainGeometry; }
+    qint8 removePropertyType(const PropertyTypeKey&, int, int*) override { return 0; }
+    void registerPropertyTypes() override { }
+    void releaseData() override { ++released; }
+    void collectPropertyTypesFiltered(const QString&, int, QHash<QString, PropertyTypeKey>&) override
+    { }
+
+    int released = 0;
+};
+
 } // namespace
 
-/// The object tree model's services to the data model: nested resets, the evaluate-formulas
-/// setting and the keys of its columns.
+/// The object tree model's services to the data model: nested resets (which let the project drop
+/// data nobody holds), the evaluate-formulas setting and the keys of its columns.
 class TestObjectHierarchy : public QObject
 {
     Q_OBJECT
@@ -33,6 +63,7 @@ class TestObjectHierarchy : public QObject
 private slots:
     void nestedResetsResetOnce();
     void finishWithoutStartChangesNothing();
+    void outermostResetLetsTheProjectDropUnheldData();
     void evaluateFormulasSignalsOnlyChanges();
     void columnKeysFixedColumnsFirst();
 };
@@ -72,6 +103,32 @@ void TestObjectHierarchy::finishWithoutStartChangesNothing()
     hierarchy.startReset();
     hierarchy.finishReset();
     QCOMPARE(finished.count(), 1);
+}
+
+void TestObjectHierarchy::outermostResetLetsTheProjectDropUnheldData()
+{
+    testSupport::TestProject project(DomainGeometry);
+    ReleaseCounter provider;
+    project.addPropertyProvider(&provider, false);
+    IObjectHierarchy& hierarchy = project.hierarchy();
+    QCOMPARE(hierarchy.project(), static_cast<IProject*>(&project));
+    bool droppedBeforeViewsKnew = false;
+    connect(&hierarchy, &QAbstractItemModel::modelReset, this,
+        [&] { droppedBeforeViewsKnew = provider.released == 1; });
+    hierarchy.startReset();
+    hierarchy.startReset();
+    hierarchy.finishReset();
+    QCOMPARE(provider.released, 0);
+    hierarchy.finishReset();
+    QCOMPARE(provider.released, 1);
+    QVERIFY(droppedBeforeViewsKnew);
+    // While someone holds the project, its data stays.
+    project.addRef();
+    hierarchy.startReset();
+    hierarchy.finishReset();
+    QCOMPARE(provider.released, 1);
+    project.release();
+    QCOMPARE(provider.released, 2);
 }
 
 void TestObjectHierarchy::evaluateFormulasSignalsOnlyChanges()
