@@ -176,9 +176,8 @@ IProperty* IProject::property(
         }
         if (dataType == DataTypeString
             && (name == linkCreatorsPropertyName || name == linkEditorsPropertyName)) {
-            const QString text = name == linkCreatorsPropertyName
-                ? m_linkSet->creatorsText(target)
-                : m_linkSet->editorsText(target);
+            const QString text = name == linkCreatorsPropertyName ? m_linkSet->creatorsText(target)
+                                                                  : m_linkSet->editorsText(target);
             return text.isEmpty() ? nullptr : computedValue(m_textValue, name, dataType, text);
         }
     }
@@ -240,8 +239,8 @@ int IProject::setPropertyValue(
     return result;
 }
 
-bool IProject::setRepositoryValue(const QString& objectId, const QString& name, int dataType,
-    const QVariant& value, bool create)
+bool IProject::setRepositoryValue(
+    const QString& objectId, const QString& name, int dataType, const QVariant& value, bool create)
 {
     if (!findElement(objectId))
         return false;

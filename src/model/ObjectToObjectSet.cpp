@@ -168,8 +168,8 @@ bool ObjectToObjectSet::addLink(
     return true;
 }
 
-bool ObjectToObjectSet::addLinks(IObject* left, const QList<IObject*>& rights,
-    const QString& creator, const QDateTime& time)
+bool ObjectToObjectSet::addLinks(
+    IObject* left, const QList<IObject*>& rights, const QString& creator, const QDateTime& time)
 {
     Transaction transaction(this);
     for (IObject* right : rights)
@@ -203,8 +203,8 @@ void ObjectToObjectSet::removeLink(
     }
 }
 
-void ObjectToObjectSet::removeLinks(IObject* left, const QList<IObject*>& rights,
-    const QString& user, const QDateTime& time)
+void ObjectToObjectSet::removeLinks(
+    IObject* left, const QList<IObject*>& rights, const QString& user, const QDateTime& time)
 {
     Transaction transaction(this);
     for (IObject* right : rights)

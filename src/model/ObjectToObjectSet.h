@@ -59,8 +59,8 @@ public:
     virtual void removeLink(
         IObject* left, IObject* right, const QString& user, const QDateTime& time);
     /// removeLink for each right object in list order.
-    virtual void removeLinks(IObject* left, const QList<IObject*>& rights, const QString& user,
-        const QDateTime& time);
+    virtual void removeLinks(
+        IObject* left, const QList<IObject*>& rights, const QString& user, const QDateTime& time);
     /// Removes every link of the left object and its unresolved links; its groups stay, emptied
     /// and stamped.
     virtual void removeAllLinks(IObject* left, const QString& user, const QDateTime& time);

@@ -11,8 +11,8 @@ bool statusMatches(quint32 status, quint32 mask, bool wanted)
     return ((status & mask) == mask) == wanted;
 }
 
-void collectElementsByStatus(const IProject* project, IContainer* container,
-    QSet<Element*>& out, int depth, quint32 mask, bool wanted, int maxDepth)
+void collectElementsByStatus(const IProject* project, IContainer* container, QSet<Element*>& out,
+    int depth, quint32 mask, bool wanted, int maxDepth)
 {
     if (!container || (maxDepth > 0 && depth > maxDepth))
         return;

@@ -16,7 +16,7 @@ bool statusMatches(quint32 status, quint32 mask, bool wanted);
 /// Inserts the elements below the container whose status, as the project answers it, matches
 /// the mask and wanted (see statusMatches), descending into every container child. Members of
 /// the container have the given depth; nothing is collected deeper than maxDepth (0: no limit).
-void collectElementsByStatus(const IProject* project, IContainer* container,
-    QSet<Element*>& out, int depth, quint32 mask, bool wanted, int maxDepth);
+void collectElementsByStatus(const IProject* project, IContainer* container, QSet<Element*>& out,
+    int depth, quint32 mask, bool wanted, int maxDepth);
 
 } // namespace model

@@ -134,10 +134,7 @@ public:
         return const_cast<TestHierarchy*>(&m_hierarchy);
     }
     model::IObjectHierarchy* secondObjectHierarchy() const override { return nullptr; }
-    model::IContainer* createContainer(model::IObject*, const QString&) override
-    {
-        return nullptr;
-    }
+    model::IContainer* createContainer(model::IObject*, const QString&) override { return nullptr; }
     void setDomainTexts() override { }
 
     void refresh() override { }

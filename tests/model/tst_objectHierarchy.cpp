@@ -46,7 +46,8 @@ public:
     qint8 removePropertyType(const PropertyTypeKey&, int, int*) override { return 0; }
     void registerPropertyTypes() override { }
     void releaseData() override { ++released; }
-    void collectPropertyTypesFiltered(const QString&, int, QHash<QString, PropertyTypeKey>&) override
+    void collectPropertyTypesFiltered(
+        const QString&, int, QHash<QString, PropertyTypeKey>&) override
     { }
 
     int released = 0;

@@ -67,7 +67,8 @@ public:
     qint8 removePropertyType(const PropertyTypeKey&, int, int*) override { return 0; }
     void registerPropertyTypes() override { }
     void releaseData() override { ++released; }
-    void collectPropertyTypesFiltered(const QString&, int, QHash<QString, PropertyTypeKey>&) override
+    void collectPropertyTypesFiltered(
+        const QString&, int, QHash<QString, PropertyTypeKey>&) override
     { }
 
     int writes = 0;
@@ -106,8 +107,8 @@ void TestProjectProperties::linkCountsComeFromTheLinkSet()
     TestProject project(DomainGeometry);
     Item item(&project.root(), "I"), other(nullptr, "O"), another(nullptr, "A");
     project.repository().addElement(&item);
-    QCOMPARE(project.property(&item, countObjectsPropertyName, DataTypeInt, false, nullptr),
-        nullptr);
+    QCOMPARE(
+        project.property(&item, countObjectsPropertyName, DataTypeInt, false, nullptr), nullptr);
     // Without links a stored value answers.
     store(project.repository(), "I", countObjectsPropertyName, DataTypeInt, 7);
     QCOMPARE(textOf(project.property(&item, countObjectsPropertyName, DataTypeInt, false, nullptr)),
@@ -128,15 +129,15 @@ void TestProjectProperties::linkCreatorsAndEditors()
 {
     TestProject project(DomainGeometry);
     Item item(&project.root(), "I"), wall(nullptr, "W"), slab(nullptr, "S");
-    QCOMPARE(project.property(&item, linkCreatorsPropertyName, DataTypeString, false, nullptr),
-        nullptr);
+    QCOMPARE(
+        project.property(&item, linkCreatorsPropertyName, DataTypeString, false, nullptr), nullptr);
     project.linkSet()->addLink(&item, &wall, "anna", now());
     project.linkSet()->addLink(&item, &slab, "ben", now());
     IProperty* creators
         = project.property(&item, linkCreatorsPropertyName, DataTypeString, false, nullptr);
     QCOMPARE(textOf(creators), QString("anna;ben;"));
-    QCOMPARE(project.property(&item, linkEditorsPropertyName, DataTypeString, false, nullptr),
-        nullptr);
+    QCOMPARE(
+        project.property(&item, linkEditorsPropertyName, DataTypeString, false, nullptr), nullptr);
     project.linkSet()->addLink(&item, &slab, "ben", now());
     QCOMPARE(
         textOf(project.property(&item, linkEditorsPropertyName, DataTypeString, false, nullptr)),
@@ -167,12 +168,12 @@ void TestProjectProperties::otherDomainsAskOnlyActiveProviders()
     Task task(nullptr, "T");
     Item item(nullptr, "I");
     project.addPropertyProvider(&passive, false);
-    QCOMPARE(textOf(project.property(&item, "Fixed", DataTypeString, false, nullptr)),
-        QString("fixed"));
+    QCOMPARE(
+        textOf(project.property(&item, "Fixed", DataTypeString, false, nullptr)), QString("fixed"));
     QCOMPARE(project.property(&task, "Fixed", DataTypeString, false, nullptr), nullptr);
     project.addPropertyProvider(&active, true);
-    QCOMPARE(textOf(project.property(&task, "Fixed", DataTypeString, false, nullptr)),
-        QString("fixed"));
+    QCOMPARE(
+        textOf(project.property(&task, "Fixed", DataTypeString, false, nullptr)), QString("fixed"));
 }
 
 void TestProjectProperties::inheritedValueStopsBelowTheTreeRoot()
@@ -205,12 +206,12 @@ void TestProjectProperties::writesGoToTheProjectRepository()
     QVERIFY(!project.setRepositoryValue("I", "Note", DataTypeString, "x", false));
 
     QCOMPARE(project.setPropertyValue("I", "Note", DataTypeString, "first"), 1);
-    QCOMPARE(textOf(project.repository().findProperty("I", "Note", DataTypeString)),
-        QString("first"));
+    QCOMPARE(
+        textOf(project.repository().findProperty("I", "Note", DataTypeString)), QString("first"));
     QVERIFY(findPropertyTypeByName("Note", DataTypeString)->domains() & DomainGeometry);
     QCOMPARE(project.setPropertyValue("I", "Note", DataTypeString, "second"), 1);
-    QCOMPARE(textOf(project.repository().findProperty("I", "Note", DataTypeString)),
-        QString("second"));
+    QCOMPARE(
+        textOf(project.repository().findProperty("I", "Note", DataTypeString)), QString("second"));
 
     // A number stored as a formula is replaced by a plain number.
     QCOMPARE(project.setPropertyValue("I", "Height", DataTypeDouble, "=1+1"), 1);
@@ -274,9 +275,9 @@ void TestProjectProperties::typesOfTheProjectAndItsModels()
 
     QHash<QString, PropertyTypeKey> types;
     project.collectPropertyTypes(DomainGeometry, types);
-    for (const QString& key : { "vqCountObjects##xs:int", "vqCountLinkedObjects##xs:int",
-             "vqSetCreatedBy##xs:string", "vqSetUpdatedBy##xs:string", "Note##xs:string",
-             "Material##xs:string" })
+    for (const QString& key :
+        { "vqCountObjects##xs:int", "vqCountLinkedObjects##xs:int", "vqSetCreatedBy##xs:string",
+            "vqSetUpdatedBy##xs:string", "Note##xs:string", "Material##xs:string" })
         QVERIFY2(types.contains(key), qPrintable(key));
 
     types.clear();
