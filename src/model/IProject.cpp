@@ -115,6 +115,8 @@ IProject::IProject(
     , m_repositoryDelegate(std::make_unique<RepositoryDelegate>(&m_repository, this))
 {
     registerPropertyTypes();
+    // The project consumes the rule properties, as an active provider.
+    addPropertyProvider(m_linkRuleModel, true);
     connect(m_linkRuleModel, &LinkRuleModel::linkruleSetToElement, this,
         &IProject::onLinkRuleChanged);
     connect(m_linkRuleModel, &LinkRuleModel::linkruleRemovedFromElement, this,

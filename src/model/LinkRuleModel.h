@@ -1,15 +1,20 @@
 #pragma once
 
+#include "model/IPropertyConsumer.h"
+#include "model/IPropertyProvider.h"
+
 #include "basic/IProgressDelegate.h"
 #include "basic/TableModel.h"
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,6 +22,7 @@ namespace model {
 
 class Element;
 class IProject;
+class IProperty;
 class LinkRule;
 
 /// The link rules of one domain project (the owning project) with the elements they are
@@ -24,7 +30,20 @@ class LinkRule;
 /// the building-model project). It shows the rules as the eight-column table of the rule
 /// editor: active check box, name, then the linked side's property and data type, "=", and the
 /// own side's property and data type.
-class LinkRuleModel : public basic::TableModel, public basic::IProgressDelegate
+///
+/// It links by value: for every active rule assigned to some element, each left object the rule
+/// governs is linked to every right object whose link value equals its own. The links go into
+/// the owning project's link set under the model's provider name, so they are removed and made
+/// again as a whole without touching the links of users, scripts or imports.
+///
+/// As a property provider it offers "vqLinkRule" (the governing rule's name) and
+/// "vqLinkRuleValue" (the left link value) for the owning domain, and one "<domain>:<rule
+/// name>-LinkValue" per rule for the objects of the linked domain. Setting "vqLinkRule" assigns
+/// the rule of that name, an empty text removes the assignment.
+class LinkRuleModel : public basic::TableModel,
+                      public IPropertyProvider,
+                      public IPropertyConsumer,
+                      public basic::IProgressDelegate
 {
     Q_OBJECT
 
@@ -82,6 +101,65 @@ public:
     QSet<LinkRule*> usedRules() const;
     /// Every assignment, by element.
     const QHash<const Element*, LinkRule*>& assignments() const { return m_assignments; }
+    /// Adds the rules under "LinkRules" (variant-map forms of rules) and the assignments under
+    /// "Mapping" ("ElemID" and "RuleID" of elements of the owning project); true when anything
+    /// was taken.
+    virtual bool readFromVariantMap(const QVariantMap& map);
+
+    // Rule-based linking.
+
+    /// The link value of a left object under the rule that governs it (its own or inherited,
+    /// as *inherited tells); empty when it has none.
+    QString linkValueLeft(Element* object, bool* inherited);
+    /// The link value of a right object under the rule; empty when it has none.
+    QString linkValueRight(Element* object, const LinkRule& rule);
+    /// Links every left object governed by the rule to the right objects of equal link value;
+    /// count grows by the number of links made.
+    void createLinksForRule(const QSet<Element*>& leftObjects, const QSet<Element*>& rightObjects,
+        const LinkRule& rule, int& count);
+    /// Makes all rule-based links again: removes the model's links (of the visible left objects
+    /// only, when asked) and links by every active rule that is assigned to some element. Does
+    /// nothing without a linked project.
+    void updateRuleBasedLinks(bool visibleOnly);
+    /// Removes every link the rules made.
+    void removeRuleBasedLinks();
+
+    /// The name of a rule's link-value property: "<owning domain>:<rule name>-LinkValue".
+    QString linkValuePropertyName(const LinkRule& rule) const;
+
+    // As a property provider.
+
+    void refresh() override { }
+    /// "LinkRules (<owning domain>-<linked domain>)"; also the creator of rule-based links.
+    QString providerName() const override;
+    int priority() const override { return PriorityLinkRules; }
+    /// A value owned by this model that stays valid until the model is cleared or the element's
+    /// rule assignments are dropped; asking again for the same object and property updates the
+    /// same value object.
+    IProperty* property(IContainerObject* object, const QString& name, int dataType, bool inherit,
+        bool* inherited) override;
+    /// Assigns ("vqLinkRule" with a rule name) or removes (an empty text) an element's rule: 1
+    /// done, -1 refused, 0 not this provider's property.
+    int setPropertyValue(
+        const QString& objectId, const QString& name, int dataType, const QVariant& value) override;
+    void collectPropertyTypes(int domainMask, QHash<QString, PropertyTypeKey>& out) override;
+    /// The owning and the linked project's domains.
+    int domainType() const override;
+    int supportedDomains() const override { return domainType(); }
+    /// The rule properties cannot be removed (-1); any other type is not held here (0).
+    qint8 removePropertyType(
+        const PropertyTypeKey& key, int domainMask, int* removedCount) override;
+    void registerPropertyTypes() override { }
+    void releaseData() override { }
+    /// collectPropertyTypes for the domains of the mask that the model serves.
+    void collectPropertyTypesFiltered(
+        const QString& filter, int domainMask, QHash<QString, PropertyTypeKey>& out) override;
+
+    // As a property consumer: notices are passed on once per update number.
+
+    void onPropertyTypesChanged(int updateNumber, const QString& providerName) override;
+    void onPropertyValuesChanged(
+        int updateNumber, const QList<IObject*>& objects, const QString& providerName) override;
 
     // The table.
 
@@ -111,12 +189,28 @@ private:
     static QString domainWord(const IProject* project);
     bool setSideName(LinkRule& rule, bool right, const QString& name);
     bool setSideType(LinkRule& rule, bool right, const QString& typeText);
+    /// Announce changed property types (rule names) or values (rule properties).
+    void announceTypesChanged();
+    void announceValuesChanged();
+    /// The link value of an object of project P under a property name and key.
+    QString linkValue(IProject* project, Element* object, const PropertyTypeKey& key);
+    /// The value object kept for the object and property, holding the text.
+    IProperty* keptValue(
+        const IContainerObject* object, const QString& name, const QString& text, bool colored);
+    /// Drops the values kept for the objects.
+    void dropKeptValues(const QList<Element*>& objects);
+
+    using ValueKey = QPair<const void*, QString>;
 
     QHash<const Element*, LinkRule*> m_assignments;
     std::vector<std::unique_ptr<LinkRule>> m_rules;
     IProject* m_linkedProject = nullptr;
     IProject* m_owningProject;
     mutable std::unique_ptr<QStringList> m_headerCache;
+    /// The values handed out, by object and property name; callers may keep them.
+    std::map<ValueKey, std::unique_ptr<IProperty>> m_values;
+    /// The values being computed, to stop a property that asks for itself.
+    QSet<ValueKey> m_evaluating;
 };
 
 } // namespace model
