@@ -9,8 +9,11 @@
 #include "model/IProperty.h"
 #include "model/LinkRuleModel.h"
 #include "model/ObjectToObjectSet.h"
+#include "model/ProjectFormulas.h"
+#include "model/PropertyTableHtml.h"
 #include "model/PropertyType.h"
 #include "model/RepositoryDelegate.h"
+#include "model/commonPropertyValues.h"
 #include "model/dataTypes.h"
 #include "model/domains.h"
 #include "model/propertyTypeRegistry.h"
@@ -115,8 +118,6 @@ IProject::IProject(
     , m_repositoryDelegate(std::make_unique<RepositoryDelegate>(&m_repository, this))
 {
     registerPropertyTypes();
-    // The project consumes the rule properties, as an active provider.
-    addPropertyProvider(m_linkRuleModel, true);
     connect(m_linkRuleModel, &LinkRuleModel::linkruleSetToElement, this,
         &IProject::onLinkRuleChanged);
     connect(m_linkRuleModel, &LinkRuleModel::linkruleRemovedFromElement, this,
@@ -178,8 +179,9 @@ IProperty* IProject::property(
         }
         if (dataType == DataTypeString
             && (name == linkCreatorsPropertyName || name == linkEditorsPropertyName)) {
-            const QString text = name == linkCreatorsPropertyName ? m_linkSet->creatorsText(target)
-                                                                  : m_linkSet->editorsText(target);
+            const QString text = name == linkCreatorsPropertyName
+                ? m_linkSet->creatorsText(target)
+                : m_linkSet->editorsText(target);
             return text.isEmpty() ? nullptr : computedValue(m_textValue, name, dataType, text);
         }
     }
@@ -237,12 +239,14 @@ int IProject::setPropertyValue(
             }
         }
     }
+    if (result > 0)
+        clearComputedValues();
     release();
     return result;
 }
 
-bool IProject::setRepositoryValue(
-    const QString& objectId, const QString& name, int dataType, const QVariant& value, bool create)
+bool IProject::setRepositoryValue(const QString& objectId, const QString& name, int dataType,
+    const QVariant& value, bool create)
 {
     if (!findElement(objectId))
         return false;
@@ -260,6 +264,7 @@ bool IProject::setRepositoryValue(
         } else {
             old->setValue(value);
         }
+        clearComputedValues();
         addRef();
         release();
         return true;
@@ -282,6 +287,7 @@ bool IProject::setRepositoryValue(
     if (!stored)
         return false;
     m_repository.setProperty(objectId, std::move(stored));
+    clearComputedValues();
     addRef();
     release();
     return true;
@@ -377,6 +383,7 @@ void IProject::registerPropertyTypes()
 
 void IProject::releaseData()
 {
+    clearComputedValues();
     for (IPropertyProvider* provider : providerList()) {
         provider->addRef();
         provider->release();
@@ -396,6 +403,7 @@ void IProject::onPropertyValuesChanged(
     Q_UNUSED(providerName)
     if (!takeValuesUpdate(updateNumber))
         return;
+    clearComputedValues();
     addRef();
     release();
     notifyPropertyValuesChanged(updateNumber, objects);
@@ -600,6 +608,7 @@ void IProject::setElementVisible(Element* element, bool on)
         return;
     element->setVisible(on);
     m_visibilityChanged = true;
+    clearComputedValues();
 }
 
 void IProject::setElementSelected(Element* element, bool on)
@@ -908,6 +917,7 @@ void IProject::hideAll() { setAllVisible(false); }
 
 void IProject::onLinksChanged()
 {
+    clearComputedValues();
     const int updateNumber = nextPropertyValueUpdateNumber();
     takeValuesUpdate(updateNumber);
     notifyPropertyValuesChanged(updateNumber, QList<IObject*>());
@@ -940,6 +950,111 @@ void IProject::updateTick(double dt)
         m_lockChanged = false;
         emit lockChangeFinished();
     }
+}
+
+// Formulas.
+
+void IProject::formulaNames(QStringList& list) const { ProjectFormulas::formulaNames(list); }
+
+QColor IProject::formulaColor(const QString& text) const
+{
+    return ProjectFormulas::formulaColor(text);
+}
+
+bool IProject::isAggregateFormula(const QString& text) const
+{
+    return ProjectFormulas::isAggregateFormula(text);
+}
+
+double IProject::sumOf(IContainer* container, const QString& name, int dataType, bool inherited)
+{
+    return formulas().sumOf(container, name, dataType, inherited);
+}
+
+QVariant IProject::evaluatedValue(IObject* object, const PropertyTypeKey& key, bool evaluate,
+    bool inherited, bool* fromParent, bool format, QSet<QString>& visited)
+{
+    return formulas().evaluatedValue(object, key, evaluate, inherited, fromParent, format, visited);
+}
+
+QList<QVariant> IProject::distinctValues(const QList<IObject*>& objects,
+    const PropertyTypeKey& key, bool evaluate, bool inherited, bool format, int maxCount,
+    bool* truncated, basic::IProgress* progress, bool includeNull)
+{
+    return formulas().distinctValues(
+        objects, key, evaluate, inherited, format, maxCount, truncated, progress, includeNull);
+}
+
+QString IProject::expandPlaceholders(basic::ErrorCode& code, const QString& text,
+    IObject* object, const PropertyTypeKey& ownKey, QSet<QString>& visited)
+{
+    return formulas().expandPlaceholders(code, text, object, ownKey, visited);
+}
+
+QString IProject::expandLinkedPlaceholders(const QString& text, IObject* linked)
+{
+    Q_UNUSED(linked)
+    return text;
+}
+
+QVariant IProject::evaluateFormula(const QString& formula, IObject* object, IObject* linked)
+{
+    return formulas().evaluateFormula(formula, object, linked);
+}
+
+ProjectFormulas& IProject::formulas()
+{
+    if (!m_formulas)
+        m_formulas = std::make_unique<ProjectFormulas>(*this);
+    return *m_formulas;
+}
+
+// Property tables and common values.
+
+QString IProject::propertiesHtml(const QList<Element*>& elements, int maxElements,
+    bool useDisplayNames, const QString& filter, bool clearCache, bool equalColumn,
+    bool onlyActiveTypes)
+{
+    if (!m_propertyTable)
+        m_propertyTable = std::make_unique<PropertyTableHtml>(*this);
+    return m_propertyTable->html(elements, maxElements, useDisplayNames, filter, clearCache,
+        equalColumn, onlyActiveTypes);
+}
+
+void IProject::clearPropertyTableCache()
+{
+    if (m_propertyTable)
+        m_propertyTable->clear();
+}
+
+void IProject::collectCommonValues(const QList<IObject*>& objects,
+    QHash<QString, QVariant>& common, QHash<QString, QString>& differing,
+    const QList<PropertyTypeKey>& keys, const CommonPropertiesOptions& options)
+{
+    // Formulas are evaluated as the tables show them: aggregates and scripts alike.
+    const CommonValuesCollector collector(*this, &m_propertyTypeModel,
+        [this, &options](IObject* object, const PropertyTypeKey& key, const QString&) {
+            QSet<QString> visited;
+            return evaluatedValue(
+                object, key, true, options.includeInherited, nullptr, false, visited);
+        });
+    collector.collect(objects, keys, options, common, differing);
+}
+
+void IProject::collectCommonProperties(const QList<IObject*>& objects,
+    QHash<QString, QVariant>& common, QHash<QString, QString>& differing,
+    const CommonPropertiesOptions& options)
+{
+    QHash<QString, PropertyTypeKey> types;
+    collectPropertyTypes(domainType(), types);
+    collectCommonValues(objects, common, differing, types.values(), options);
+}
+
+void IProject::clearComputedValues()
+{
+    if (m_formulas)
+        m_formulas->clearCaches();
+    clearPropertyTableCache();
 }
 
 } // namespace model

@@ -9,23 +9,27 @@
 #include "model/PropertyTypeModel.h"
 #include "model/Repository.h"
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
 
 class QScriptEngine;
 
 namespace basic {
+class ErrorCode;
 class IProgress;
 }
 
 namespace model {
 
+struct CommonPropertiesOptions;
 class Element;
 class IContainer;
 class IContainerObject;
@@ -35,6 +39,8 @@ class IObjectHierarchy;
 class IProjectObserver;
 class LinkRuleModel;
 class ObjectToObjectSet;
+class ProjectFormulas;
+class PropertyTableHtml;
 class RepositoryDelegate;
 
 /// Capability bits of a domain project.
@@ -70,8 +76,8 @@ struct DomainTexts
 /// As a provider the project answers, in this order, the values it computes from its links, its
 /// own repository, then its consumed providers (its models and link rules), and inheritable
 /// values of the object's ancestors; it passes the notices of its providers on once per update
-/// number. Observers hear of added and removed models, or of the sets of them when the project's
-/// notices were held (startUpdate/finishUpdate).
+/// number. Observers hear of added and removed models, or of the sets of them when the project's notices
+/// were held (startUpdate/finishUpdate).
 class IProject : public QObject,
                  public IObject,
                  public IPropertyProvider,
@@ -125,8 +131,7 @@ public:
     /// cannot go; otherwise the project repository removes the type, or else the consumed
     /// providers (every model, or the first other provider that removes it). 1 when some
     /// values or the type went.
-    qint8 removePropertyType(
-        const PropertyTypeKey& key, int domainMask, int* removedCount) override;
+    qint8 removePropertyType(const PropertyTypeKey& key, int domainMask, int* removedCount) override;
     /// Registers the project's property types for its domain: the four it computes and the two
     /// that its link rules store.
     void registerPropertyTypes() override;
@@ -263,8 +268,7 @@ public:
     /// tree models; returns how many.
     int removeObjectsFromHierarchy(const QList<IObject*>& objects);
     /// Takes the objects out of the project: their references, links, rule assignments and
-    /// values in the project repository and the models. The caller owns the elements and values it
-    /// gets back.
+    /// values in the project repository and the models. The caller owns the elements and values it gets back.
     virtual void deleteObjects(const QList<IObject*>& objects, QSet<Element*>& removed,
         QHash<QString, QSet<IProperty*>>& taken, basic::IProgress* progress);
     /// Deletes every value of the listed types (key texts), and the types, from the models'
@@ -302,6 +306,55 @@ public:
     /// The project's script engine for formulas: made on first use, kept for the project's life.
     QScriptEngine* scriptEngine();
 
+    // Formulas: aggregates over the tree and script formulas (see ProjectFormulas).
+
+    /// Appends "" and the aggregate formula names, in the order menus show them.
+    virtual void formulaNames(QStringList& list) const;
+    /// The colour in which a formula text is shown.
+    virtual QColor formulaColor(const QString& text) const;
+    virtual bool isAggregateFormula(const QString& text) const;
+    /// The sum of the property over the visible elements below the container (cached).
+    virtual double sumOf(IContainer* container, const QString& name, int dataType, bool inherited);
+    /// The object's value of the property; formulas as their text or, with evaluate, their
+    /// result; with format, numbers as display text. visited holds the properties being
+    /// evaluated on the current path.
+    virtual QVariant evaluatedValue(IObject* object, const PropertyTypeKey& key, bool evaluate,
+        bool inherited, bool* fromParent, bool format, QSet<QString>& visited);
+    /// The distinct values of the property over the objects, at most maxCount when above 0.
+    virtual QList<QVariant> distinctValues(const QList<IObject*>& objects,
+        const PropertyTypeKey& key, bool evaluate, bool inherited, bool format, int maxCount,
+        bool* truncated, basic::IProgress* progress, bool includeNull);
+    /// Replaces the placeholders of a script formula by the object's values as script literals.
+    virtual QString expandPlaceholders(basic::ErrorCode& code, const QString& text,
+        IObject* object, const PropertyTypeKey& ownKey, QSet<QString>& visited);
+    /// Replaces, in a formula, the placeholders that name properties of a linked object by that
+    /// object's values, as script literals (ProjectFormulas::scriptStringLiteral for texts).
+    /// Each domain project knows its own; the text comes back unchanged here.
+    virtual QString expandLinkedPlaceholders(const QString& text, IObject* linked);
+    /// A formula text evaluated for an object (and a linked object), as the script API asks:
+    /// a double, or an error text.
+    QVariant evaluateFormula(const QString& formula, IObject* object, IObject* linked = nullptr);
+    /// The evaluation behind the formula operations, with its caches.
+    ProjectFormulas& formulas();
+
+    // Property tables and common values of selections.
+
+    /// The properties of the elements as an HTML table (see PropertyTableHtml).
+    virtual QString propertiesHtml(const QList<Element*>& elements, int maxElements,
+        bool useDisplayNames, const QString& filter, bool clearCache, bool equalColumn,
+        bool onlyActiveTypes);
+    /// Forgets what the last property table was made from.
+    void clearPropertyTableCache();
+    /// Adds, per key, the value common to the objects or the summary of their differing values
+    /// (see CommonValuesCollector).
+    void collectCommonValues(const QList<IObject*>& objects, QHash<QString, QVariant>& common,
+        QHash<QString, QString>& differing, const QList<PropertyTypeKey>& keys,
+        const CommonPropertiesOptions& options);
+    /// collectCommonValues for the project's property types of its domain.
+    void collectCommonProperties(const QList<IObject*>& objects,
+        QHash<QString, QVariant>& common, QHash<QString, QString>& differing,
+        const CommonPropertiesOptions& options);
+
     /// Lets provider caches that nobody holds go (a reference taken and given back).
     virtual void refreshProviders();
     /// Called before selectionChangeFinished is emitted; nothing here.
@@ -336,13 +389,16 @@ private:
     void collectByStatus(QSet<Element*>& out, quint32 mask, bool wanted) const;
     bool containsStatus(quint32 mask) const;
     /// The project-wide value object of the type, holding the value.
-    IProperty* computedValue(
-        std::unique_ptr<IProperty>& slot, const QString& name, int dataType, const QVariant& value);
+    IProperty* computedValue(std::unique_ptr<IProperty>& slot, const QString& name, int dataType,
+        const QVariant& value);
     /// Announces changed property types with a new update number, which the project then
     /// ignores when it comes back through another provider.
     void announcePropertyTypesChanged();
     /// What is left to do after a type was removed from some repository.
     void afterPropertyTypeRemoved(const PropertyTypeKey& key);
+    /// Forgets cached aggregates and property tables after values, visibility or the tree
+    /// changed.
+    void clearComputedValues();
 
     std::unique_ptr<ObjectToObjectSet> m_linkSet;
     DomainTexts m_domainTexts;
@@ -367,6 +423,8 @@ private:
     unsigned m_flags = 0;
     std::unique_ptr<IProperty> m_countValue;
     std::unique_ptr<IProperty> m_textValue;
+    std::unique_ptr<ProjectFormulas> m_formulas;
+    std::unique_ptr<PropertyTableHtml> m_propertyTable;
 };
 
 } // namespace model

@@ -2,6 +2,7 @@
 
 #include "model/IContainerObject.h"
 #include "model/IObject.h"
+#include "model/IProject.h"
 #include "model/IProperty.h"
 #include "model/IPropertyProvider.h"
 #include "model/PropertyTypeModel.h"
@@ -307,6 +308,13 @@ QString CommonValuesCollector::valueText(
         }
     }
     return differing.value(keyText);
+}
+
+QString commonPropertyValueText(IProject& project, const QList<IObject*>& objects,
+    const QString& name, int dataType, int maxTextLength)
+{
+    const CommonValuesCollector collector(project, &project.propertyTypeModel(), nullptr);
+    return collector.valueText(objects, PropertyTypeKey(name, dataType), maxTextLength);
 }
 
 } // namespace model

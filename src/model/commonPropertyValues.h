@@ -13,6 +13,7 @@
 namespace model {
 
 class IObject;
+class IProject;
 class IPropertyProvider;
 class PropertyTypeModel;
 
@@ -50,5 +51,10 @@ private:
     const PropertyTypeModel* m_typeModel;
     CommonValueFormulaEvaluator m_evaluate;
 };
+
+/// The text of one property over objects of the project (CommonValuesCollector::valueText with
+/// the project's values and property-type table).
+QString commonPropertyValueText(IProject& project, const QList<IObject*>& objects,
+    const QString& name, int dataType, int maxTextLength);
 
 } // namespace model
