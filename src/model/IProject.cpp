@@ -118,6 +118,8 @@ IProject::IProject(
     , m_repositoryDelegate(std::make_unique<RepositoryDelegate>(&m_repository, this))
 {
     registerPropertyTypes();
+    // The project consumes the rule properties, as an active provider.
+    addPropertyProvider(m_linkRuleModel, true);
     connect(m_linkRuleModel, &LinkRuleModel::linkruleSetToElement, this,
         &IProject::onLinkRuleChanged);
     connect(m_linkRuleModel, &LinkRuleModel::linkruleRemovedFromElement, this,
@@ -179,9 +181,8 @@ IProperty* IProject::property(
         }
         if (dataType == DataTypeString
             && (name == linkCreatorsPropertyName || name == linkEditorsPropertyName)) {
-            const QString text = name == linkCreatorsPropertyName
-                ? m_linkSet->creatorsText(target)
-                : m_linkSet->editorsText(target);
+            const QString text = name == linkCreatorsPropertyName ? m_linkSet->creatorsText(target)
+                                                                  : m_linkSet->editorsText(target);
             return text.isEmpty() ? nullptr : computedValue(m_textValue, name, dataType, text);
         }
     }
@@ -245,8 +246,8 @@ int IProject::setPropertyValue(
     return result;
 }
 
-bool IProject::setRepositoryValue(const QString& objectId, const QString& name, int dataType,
-    const QVariant& value, bool create)
+bool IProject::setRepositoryValue(
+    const QString& objectId, const QString& name, int dataType, const QVariant& value, bool create)
 {
     if (!findElement(objectId))
         return false;
