@@ -76,8 +76,8 @@ struct DomainTexts
 /// As a provider the project answers, in this order, the values it computes from its links, its
 /// own repository, then its consumed providers (its models and link rules), and inheritable
 /// values of the object's ancestors; it passes the notices of its providers on once per update
-/// number. Observers hear of added and removed models, or of the sets of them when the project's notices
-/// were held (startUpdate/finishUpdate).
+/// number. Observers hear of added and removed models, or of the sets of them when the project's
+/// notices were held (startUpdate/finishUpdate).
 class IProject : public QObject,
                  public IObject,
                  public IPropertyProvider,
@@ -131,7 +131,8 @@ public:
     /// cannot go; otherwise the project repository removes the type, or else the consumed
     /// providers (every model, or the first other provider that removes it). 1 when some
     /// values or the type went.
-    qint8 removePropertyType(const PropertyTypeKey& key, int domainMask, int* removedCount) override;
+    qint8 removePropertyType(
+        const PropertyTypeKey& key, int domainMask, int* removedCount) override;
     /// Registers the project's property types for its domain: the four it computes and the two
     /// that its link rules store.
     void registerPropertyTypes() override;
@@ -268,7 +269,8 @@ public:
     /// tree models; returns how many.
     int removeObjectsFromHierarchy(const QList<IObject*>& objects);
     /// Takes the objects out of the project: their references, links, rule assignments and
-    /// values in the project repository and the models. The caller owns the elements and values it gets back.
+    /// values in the project repository and the models. The caller owns the elements and values it
+    /// gets back.
     virtual void deleteObjects(const QList<IObject*>& objects, QSet<Element*>& removed,
         QHash<QString, QSet<IProperty*>>& taken, basic::IProgress* progress);
     /// Deletes every value of the listed types (key texts), and the types, from the models'
@@ -389,8 +391,8 @@ private:
     void collectByStatus(QSet<Element*>& out, quint32 mask, bool wanted) const;
     bool containsStatus(quint32 mask) const;
     /// The project-wide value object of the type, holding the value.
-    IProperty* computedValue(std::unique_ptr<IProperty>& slot, const QString& name, int dataType,
-        const QVariant& value);
+    IProperty* computedValue(
+        std::unique_ptr<IProperty>& slot, const QString& name, int dataType, const QVariant& value);
     /// Announces changed property types with a new update number, which the project then
     /// ignores when it comes back through another provider.
     void announcePropertyTypesChanged();
