@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 
 namespace model {
@@ -30,6 +31,12 @@ private:
     QString m_name;
     int m_dataType = -1;
 };
+
+/// Hash of a key for sets and hashes of keys.
+inline uint qHash(const PropertyTypeKey& key, uint seed = 0)
+{
+    return ::qHash(key.name(), seed) ^ uint(key.dataType());
+}
 
 /// The key text of a name and data type ("Height##xs:double").
 QString propertyTypeKeyString(const QString& name, int dataType);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/PropertyTypeKey.h"
+
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -19,10 +22,29 @@ public:
     PropertyTypeModel& operator=(const PropertyTypeModel&) = delete;
 
     int domainType() const { return m_domainType; }
+    /// The domain's label shown in the property type tree; empty until the project sets it.
+    const QString& name() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
+
+    /// The domain's property types, in row order.
+    const QList<PropertyTypeKey>& keys() const { return m_keys; }
+    /// Replaces the list of types; the marks stay with their key texts.
+    void setKeys(const QList<PropertyTypeKey>& keys) { m_keys = keys; }
+    /// Every listed type.
+    QSet<PropertyTypeKey> propertyTypeSet() const;
+    QSet<PropertyTypeKey> activeKeySet() const;
+    QSet<PropertyTypeKey> inactiveKeySet() const;
+    /// The number of types less the number of inactive marks.
+    int activeCount() const { return m_keys.size() - m_inactiveKeyTexts.size(); }
+    int inactiveCount() const { return m_inactiveKeyTexts.size(); }
 
     /// True unless the type was made inactive.
     virtual bool isActive(const QString& keyText) const;
     void setActive(const QString& keyText, bool active);
+    /// setActive for each key of the set.
+    void setKeysActive(const QSet<PropertyTypeKey>& keys, bool active);
+    /// Makes every type active, or every listed type inactive.
+    void setAllActive(bool active);
     /// True when the type's equal check is on.
     virtual bool isEqualCheck(const QString& keyText) const;
     virtual void setEqualCheck(const QString& keyText, bool on);
@@ -34,6 +56,8 @@ public:
 
 private:
     int m_domainType;
+    QString m_name;
+    QList<PropertyTypeKey> m_keys;
     QSet<QString> m_inactiveKeyTexts;
     QSet<QString> m_equalCheckKeyTexts;
 };

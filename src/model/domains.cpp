@@ -57,6 +57,14 @@ int domainTypesFromString(const QString& text)
     return mask;
 }
 
+QString domainTypesText(int mask) { return domainTypesToString(mask); }
+
+int readDomainTypes(int& mask, const QString& text)
+{
+    mask = domainTypesFromString(text);
+    return mask;
+}
+
 QList<int> domainTypesOf(int mask)
 {
     QList<int> result;

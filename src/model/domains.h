@@ -30,6 +30,10 @@ QString domainTypesToString(int mask);
 /// 0 for an empty text, DomainAll when the text contains "all", else the bits whose keys occur
 /// anywhere in the text (case-sensitive).
 int domainTypesFromString(const QString& text);
+/// domainTypesToString of the mask.
+QString domainTypesText(int mask);
+/// Stores domainTypesFromString of the text in the mask and returns it.
+int readDomainTypes(int& mask, const QString& text);
 /// The single domain bits set in the mask, in the canonical order geometry, activities,
 /// documents, building, qto, boq, type, pc, res, qa, cd.
 QList<int> domainTypesOf(int mask);
