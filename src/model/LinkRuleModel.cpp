@@ -535,9 +535,12 @@ QString LinkRuleModel::linkValue(IProject* project, Element* object, const Prope
             result.replace(placeholder, value ? value->text() : missingToken);
         }
     } else {
-        const IProperty* value = project->property(object, name, key.dataType(), true, &inherited);
-        if (value)
-            result = value->text();
+        // Formulas take part with their results.
+        QSet<QString> visited;
+        const QVariant value
+            = project->evaluatedValue(object, key, true, true, &inherited, false, visited);
+        if (value.isValid())
+            result = propertyValueText(value);
     }
     // Letter case and blanks play no part in matching; other white space does.
     result = result.toLower();

@@ -114,6 +114,7 @@ private slots:
     void linksByNormalisedValues();
     void patternsAndMissingValues();
     void emptyValuesNeverMatch();
+    void formulasLinkByTheirResults();
     void onlyActiveUsedRulesLink();
     void rulesInheritedFromAncestors();
     void usersLinksSurviveRuleLinks();
@@ -269,6 +270,32 @@ void TestRuleBasedLinking::emptyValuesNeverMatch()
     m_cad->add<testSupport::Item>("slab");
     m_rules->updateRuleBasedLinks(false);
     QVERIFY(linked(a).isEmpty());
+    QVERIFY(linked(b).isEmpty());
+}
+
+void TestRuleBasedLinking::formulasLinkByTheirResults()
+{
+    const PropertyTypeKey amount("rbAmount", DataTypeDouble);
+    LinkRule* rule = addRule("By amount", amount, amount);
+    auto* phase = m_tasks->add<TaskGroup>("Phase");
+    Task* a = m_tasks->add<Task>("A", phase);
+    Task* b = m_tasks->add<Task>("B", phase);
+    m_tasks->setValue(a, "rbAmount", 2.5, DataTypeDouble);
+    m_tasks->setValue(b, "rbAmount", 4.0, DataTypeDouble);
+    m_tasks->setValue(phase, "rbAmount", "=SUM", DataTypeDouble);
+    m_rules->setRuleOfElement(phase, rule, false);
+    m_rules->setRuleOfElement(a, rule, false);
+
+    auto* wall = m_cad->add<testSupport::Item>("wall");
+    auto* slab = m_cad->add<testSupport::Item>("slab");
+    m_cad->setValue(wall, "rbAmount", 6.5, DataTypeDouble);
+    m_cad->setValue(slab, "rbAmount", 2.5, DataTypeDouble);
+
+    QCOMPARE(m_rules->linkValueLeft(phase, nullptr), QString("6.5"));
+    m_rules->updateRuleBasedLinks(false);
+    QCOMPARE(linked(phase), QStringList({ "wall" }));
+    QCOMPARE(linked(a), QStringList({ "slab" }));
+    // B inherits the rule from the phase: its own 4 matches nothing.
     QVERIFY(linked(b).isEmpty());
 }
 
