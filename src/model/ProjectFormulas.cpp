@@ -42,20 +42,14 @@ constexpr int geometryDomain = 1;
 /// How often a running script lets the event loop run, so that its time limit can fire.
 constexpr int scriptEventInterval = 20;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
+QString tr(const char* text) { return QCoreApplication::translate(context, text); }
 
 QString errorText(const QString& message, const QString& detail)
 {
     return tr("ERROR: %1 [%2]").arg(message, detail);
 }
 
-bool isFormula(const QString& text)
-{
-    return text.startsWith(QLatin1Char('='));
-}
+bool isFormula(const QString& text) { return text.startsWith(QLatin1Char('=')); }
 
 QString germanFixed4(double value)
 {
@@ -259,7 +253,8 @@ double ProjectFormulas::elementValue(
     return property->value().toDouble();
 }
 
-double ProjectFormulas::sumOf(IContainer* container, const QString& name, int dataType, bool inherited)
+double ProjectFormulas::sumOf(
+    IContainer* container, const QString& name, int dataType, bool inherited)
 {
     if (!container)
         return 0.0;
@@ -460,7 +455,8 @@ QVariant ProjectFormulas::evaluateFormula(const QString& formula, IObject* objec
 {
     basic::ErrorCode code;
     QSet<QString> visited;
-    QString expanded = m_project.expandPlaceholders(code, formula, object, PropertyTypeKey(), visited);
+    QString expanded
+        = m_project.expandPlaceholders(code, formula, object, PropertyTypeKey(), visited);
     if (code.failed())
         return errorText(code.message(), expanded);
     if (linked)
@@ -472,8 +468,8 @@ QVariant ProjectFormulas::evaluateFormula(const QString& formula, IObject* objec
     return value.toDouble();
 }
 
-QVariant ProjectFormulas::evaluatedValue(IObject* object, const PropertyTypeKey& key,
-    bool evaluate, bool inherited, bool* fromParent, bool format, QSet<QString>& visited)
+QVariant ProjectFormulas::evaluatedValue(IObject* object, const PropertyTypeKey& key, bool evaluate,
+    bool inherited, bool* fromParent, bool format, QSet<QString>& visited)
 {
     const IProperty* property = lookUp(object, key.name(), key.dataType(), inherited, fromParent);
     if (!property)

@@ -15,7 +15,7 @@
 namespace basic {
 class ErrorCode;
 class IProgress;
-}
+} // namespace basic
 
 namespace model {
 
@@ -67,8 +67,7 @@ public:
     /// values is an empty text.
     QVariant evaluateAggregate(const IProperty* property, IObject* object);
     /// The sum over the linked objects of the expression between the first "(" and the last ")".
-    QVariant sumLinked(
-        IObject* object, const QString& name, int dataType, const QString& formula);
+    QVariant sumLinked(IObject* object, const QString& name, int dataType, const QString& formula);
     /// The result of a script formula, or an error text.
     QVariant evaluateScriptProperty(const IProperty* property, IObject* object);
     QVariant evaluateScriptProperty(
@@ -111,11 +110,11 @@ private:
     /// or a timeout, *failure receives the message and the result is invalid.
     QVariant runScript(const QString& program, QString* failure);
     /// The value that a nested formula gives for a placeholder; error texts are failures.
-    QVariant nestedValue(IObject* object, const PropertyTypeKey& key, QSet<QString>& visited,
-        QString* failure);
+    QVariant nestedValue(
+        IObject* object, const PropertyTypeKey& key, QSet<QString>& visited, QString* failure);
     QString cacheKey(const QString& name, int dataType, bool inherited) const;
-    IProperty* lookUp(IObject* object, const QString& name, int dataType, bool inherited,
-        bool* fromParent);
+    IProperty* lookUp(
+        IObject* object, const QString& name, int dataType, bool inherited, bool* fromParent);
 
     IProject& m_project;
     QHash<const IContainer*, QHash<QString, double>> m_sumCache;

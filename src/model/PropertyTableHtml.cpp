@@ -26,20 +26,15 @@ namespace {
 
 const char* const context = "model::IProject";
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
+QString tr(const char* text) { return QCoreApplication::translate(context, text); }
 
-QString escaped(const QString& text)
-{
-    return basic::xmlEscape(text);
-}
+QString escaped(const QString& text) { return basic::xmlEscape(text); }
 
 /// Escapes the text and shows its line breaks as line breaks.
 QString escapedLines(const QString& text)
 {
-    QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+    QStringList lines = QString(text)
+                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                             .split(QLatin1Char('\n'));
     for (QString& line : lines)
         line = escaped(line);
@@ -172,8 +167,8 @@ QString PropertyTableHtml::html(const QList<Element*>& elements, int maxElements
 
     QRegExp pattern;
     if (!filter.isEmpty())
-        pattern = QRegExp(QLatin1Char('*') + filter + QLatin1Char('*'), Qt::CaseInsensitive,
-            QRegExp::Wildcard);
+        pattern = QRegExp(
+            QLatin1Char('*') + filter + QLatin1Char('*'), Qt::CaseInsensitive, QRegExp::Wildcard);
 
     QString currentGroup;
     for (int i = 0; i < keys.size(); ++i) {

@@ -129,15 +129,9 @@ QString shortened(const QString& text, int maxTextLength)
     return maxTextLength > 0 ? basic::elideMiddle(text, maxTextLength) : text;
 }
 
-QString fixed3(double value)
-{
-    return QStringLiteral("%L1").arg(value, 0, 'f', 3);
-}
+QString fixed3(double value) { return QStringLiteral("%L1").arg(value, 0, 'f', 3); }
 
-QString isoDay(const QDate& day)
-{
-    return day.toString(Qt::ISODate);
-}
+QString isoDay(const QDate& day) { return day.toString(Qt::ISODate); }
 
 void putCommon(const QString& key, const QVariant& value, QHash<QString, QVariant>& common,
     QHash<QString, QString>& differing)
@@ -195,8 +189,7 @@ void report(const QString& key, const ValueAggregate& a, const CommonPropertiesO
         break;
     }
     case Real: {
-        const QString text
-            = QStringLiteral("[%1/%2]").arg(fixed3(a.minReal), fixed3(a.maxReal));
+        const QString text = QStringLiteral("[%1/%2]").arg(fixed3(a.minReal), fixed3(a.maxReal));
         if (options.tolerance > a.maxReal - a.minReal)
             putCommon(key, options.tolerance < 0.01 ? a.first : QVariant(text), common, differing);
         else
@@ -204,8 +197,8 @@ void report(const QString& key, const ValueAggregate& a, const CommonPropertiesO
         break;
     }
     case Day:
-        putDiffering(key, QStringLiteral("[%1/%2]").arg(isoDay(a.minDay), isoDay(a.maxDay)),
-            common, differing);
+        putDiffering(key, QStringLiteral("[%1/%2]").arg(isoDay(a.minDay), isoDay(a.maxDay)), common,
+            differing);
         break;
     case Text:
         putDiffering(key,
@@ -239,7 +232,8 @@ void CommonValuesCollector::collect(const QList<IObject*>& objects,
             used.append(key);
     }
 
-    const auto valueOf = [&](IObject* object, const PropertyTypeKey& key) -> std::optional<QVariant> {
+    const auto valueOf
+        = [&](IObject* object, const PropertyTypeKey& key) -> std::optional<QVariant> {
         auto* member = dynamic_cast<IContainerObject*>(object);
         if (!member)
             return std::nullopt;

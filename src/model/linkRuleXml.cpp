@@ -56,7 +56,8 @@ void writeLinkRule(QXmlStreamWriter& writer, const LinkRule& rule)
     writer.writeAttribute(xml::name, rule.name());
     writer.writeAttribute(xml::active, basic::boolToString(rule.isActive()));
     writer.writeAttribute(xml::rightPropertyName, rule.propertyRight().name());
-    writer.writeAttribute(xml::rightPropertyType, dataTypeToString(rule.propertyRight().dataType()));
+    writer.writeAttribute(
+        xml::rightPropertyType, dataTypeToString(rule.propertyRight().dataType()));
     writer.writeAttribute(xml::leftPropertyName, rule.propertyLeft().name());
     writer.writeAttribute(xml::leftPropertyType, dataTypeToString(rule.propertyLeft().dataType()));
 }

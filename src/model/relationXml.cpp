@@ -169,8 +169,8 @@ void writeElementMap(QXmlStreamWriter& writer, const QString& sourceId,
     writer.writeEndElement();
 }
 
-void writeElementLinks(QXmlStreamWriter& writer, const IObject& source, IProject& project,
-    const IdIndexMapper& refs)
+void writeElementLinks(
+    QXmlStreamWriter& writer, const IObject& source, IProject& project, const IdIndexMapper& refs)
 {
     ObjectToObjectSet* links = project.linkSet();
     const QHash<QString, LinkGroup*>* groups
@@ -183,8 +183,8 @@ void writeElementLinks(QXmlStreamWriter& writer, const IObject& source, IProject
     }
 }
 
-void writeRelationSection(QXmlStreamWriter& writer, IProject& project, const QSet<QString>& ids,
-    bool includeUnresolved)
+void writeRelationSection(
+    QXmlStreamWriter& writer, IProject& project, const QSet<QString>& ids, bool includeUnresolved)
 {
     QSet<Element*> elements;
     project.collectElements(elements);
@@ -192,8 +192,9 @@ void writeRelationSection(QXmlStreamWriter& writer, IProject& project, const QSe
     IdIndexMapper refs;
     IObjectHierarchy* hierarchy = project.objectHierarchy();
     numberLinkedObjects(hierarchy ? hierarchy->rootContainer() : nullptr, project, ids, refs);
-    const QHash<QString, QSet<QString>> unresolved
-        = project.linkSet() ? project.linkSet()->unresolvedLinks() : QHash<QString, QSet<QString>>();
+    const QHash<QString, QSet<QString>> unresolved = project.linkSet()
+        ? project.linkSet()->unresolvedLinks()
+        : QHash<QString, QSet<QString>>();
     if (includeUnresolved) {
         for (auto it = unresolved.constBegin(); it != unresolved.constEnd(); ++it) {
             if (!passes(ids, it.key()))

@@ -21,11 +21,11 @@ class IdReplacementMap;
 
 /// Writes the links of the project's tree elements (only those whose IDs are in ids, when ids is
 /// not empty) and, with includeUnresolved, the links kept by ID whose objects were missing.
-void writeRelationSection(QXmlStreamWriter& writer, IProject& project, const QSet<QString>& ids,
-    bool includeUnresolved);
+void writeRelationSection(
+    QXmlStreamWriter& writer, IProject& project, const QSet<QString>& ids, bool includeUnresolved);
 /// One "eMap" per link group of the source.
-void writeElementLinks(QXmlStreamWriter& writer, const IObject& source, IProject& project,
-    const IdIndexMapper& refs);
+void writeElementLinks(
+    QXmlStreamWriter& writer, const IObject& source, IProject& project, const IdIndexMapper& refs);
 /// One "eMap": the stamps are written only when set.
 void writeElementMap(QXmlStreamWriter& writer, const QString& sourceId,
     const QSet<QString>& targetIds, const IdIndexMapper& refs, const QDateTime& created,

@@ -57,10 +57,7 @@ QString attribute(const QXmlStreamReader& reader, const QString& name)
     return reader.attributes().value(name).toString();
 }
 
-bool isIdType(int dataType)
-{
-    return dataType == DataTypeID || dataType == DataTypeIDREF;
-}
+bool isIdType(int dataType) { return dataType == DataTypeID || dataType == DataTypeIDREF; }
 
 /// The value's text as files hold it, without the control characters XML cannot carry.
 QString storedText(const IProperty& value)
@@ -248,7 +245,8 @@ void writeModelPropertySection(QXmlStreamWriter& writer, const IModel& model,
     const IdIndexMapper& elementRefs, basic::IProgress* progress)
 {
     if (progress)
-        progress->message(QCoreApplication::translate("VqiWriter", "Writing 'propertySection' ..."));
+        progress->message(
+            QCoreApplication::translate("VqiWriter", "Writing 'propertySection' ..."));
     writer.writeStartElement(xml::propertySection);
     writer.writeAttribute(xml::version, xml::modelPropertySectionVersion);
 
@@ -314,7 +312,8 @@ void readIdMapping(QXmlStreamReader& reader, IdReplacementMap& map, int* result)
             return;
         }
         if (isStartOf(reader, xml::idEntry))
-            map.insert(attribute(reader, xml::keyAttribute), attribute(reader, xml::valueAttribute));
+            map.insert(
+                attribute(reader, xml::keyAttribute), attribute(reader, xml::valueAttribute));
     }
     setResult(result, 1);
 }
@@ -387,7 +386,8 @@ void readPropertyByTypeRef(QXmlStreamReader& reader, Repository& repository,
     repository.setProperty(elementId, std::unique_ptr<IProperty>(type->createValue(value)));
 }
 
-void readPropertyRecord(QXmlStreamReader& reader, const IdReplacementMap& ids, XmlPropertyRecord& out)
+void readPropertyRecord(
+    QXmlStreamReader& reader, const IdReplacementMap& ids, XmlPropertyRecord& out)
 {
     out.name = attribute(reader, xml::name);
     const QString dataTypeText = attribute(reader, xml::dataType);

@@ -31,7 +31,8 @@ constexpr int allDomains = 0xffffff;
 
 const PropertyType* groupMarkerType()
 {
-    return registerPropertyType(groupedByPropertyName, DataTypeString, allDomains, QString(), false);
+    return registerPropertyType(
+        groupedByPropertyName, DataTypeString, allDomains, QString(), false);
 }
 
 QList<IContainerObject*> countedChildren(IContainer* container)

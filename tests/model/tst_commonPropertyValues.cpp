@@ -112,9 +112,8 @@ void TestCommonPropertyValues::ranges_data()
                                 << QString();
     QTest::newRow("ints") << int(DataTypeInt) << QVariant(3) << QVariant(5) << QVariant()
                           << "[3/5]";
-    QTest::newRow("longs, larger first")
-        << int(DataTypeLong) << QVariant(qlonglong(9)) << QVariant(qlonglong(-2)) << QVariant()
-        << "[-2/9]";
+    QTest::newRow("longs, larger first") << int(DataTypeLong) << QVariant(qlonglong(9))
+                                         << QVariant(qlonglong(-2)) << QVariant() << "[-2/9]";
     QTest::newRow("texts") << int(DataTypeString) << QVariant("pear") << QVariant("apple")
                            << QVariant() << "[apple/pear]";
     QTest::newRow("dates") << int(DataTypeDate) << QVariant(QDate(2020, 5, 1))
@@ -158,8 +157,8 @@ void TestCommonPropertyValues::largeIntegersAreComparedExactly()
     const PropertyTypeKey key("Serial", DataTypeLong);
     Result r = collect(s, s.ab(), key);
     QVERIFY(!r.common.contains(key.toString()));
-    QCOMPARE(r.differing.value(key.toString()),
-        QString("[4611686018427387904/4611686018427387905]"));
+    QCOMPARE(
+        r.differing.value(key.toString()), QString("[4611686018427387904/4611686018427387905]"));
 
     s.set("B", "Serial", DataTypeLong, big);
     r = collect(s, s.ab(), key);
@@ -274,8 +273,8 @@ void TestCommonPropertyValues::inactiveTypesAreSkipped()
     collector.collect(
         { &s.a }, { PropertyTypeKey("Hidden", DataTypeString) }, all, r.common, r.differing);
     QCOMPARE(r.common.value("Hidden##xs:string"), QVariant("x"));
-    QCOMPARE(collector.valueText({ &s.a }, PropertyTypeKey("Hidden", DataTypeString), 0),
-        QString("x"));
+    QCOMPARE(
+        collector.valueText({ &s.a }, PropertyTypeKey("Hidden", DataTypeString), 0), QString("x"));
 }
 
 void TestCommonPropertyValues::formulasAreEvaluatedOnRequest()
@@ -293,15 +292,15 @@ void TestCommonPropertyValues::formulasAreEvaluatedOnRequest()
         });
     Result r;
     CommonPropertiesOptions options;
-    collector.collect(s.ab(), { PropertyTypeKey("Twice", DataTypeDouble) }, options, r.common,
-        r.differing);
+    collector.collect(
+        s.ab(), { PropertyTypeKey("Twice", DataTypeDouble) }, options, r.common, r.differing);
     QCOMPARE(calls, 0);
     QVERIFY(r.differing.contains("Twice##xs:double"));
 
     options.evaluateFormulas = true;
     r = Result();
-    collector.collect(s.ab(), { PropertyTypeKey("Twice", DataTypeDouble) }, options, r.common,
-        r.differing);
+    collector.collect(
+        s.ab(), { PropertyTypeKey("Twice", DataTypeDouble) }, options, r.common, r.differing);
     QCOMPARE(calls, 1);
     QCOMPARE(r.common.value("Twice##xs:double"), QVariant(6.0));
 }
@@ -317,8 +316,8 @@ void TestCommonPropertyValues::textOfOneProperty()
     s.set("B", "R", DataTypeInt, 2);
     CommonValuesCollector collector(s.repository, nullptr, nullptr);
     QCOMPARE(collector.valueText(s.ab(), PropertyTypeKey("N", DataTypeInt), 0), QString("4"));
-    QCOMPARE(collector.valueText(s.ab(), PropertyTypeKey("L", DataTypeDouble), 0),
-        QString("2.000"));
+    QCOMPARE(
+        collector.valueText(s.ab(), PropertyTypeKey("L", DataTypeDouble), 0), QString("2.000"));
     QCOMPARE(collector.valueText(s.ab(), PropertyTypeKey("R", DataTypeInt), 0), QString("[1/2]"));
     QCOMPARE(collector.valueText(s.ab(), PropertyTypeKey("None", DataTypeInt), 0), QString());
 }

@@ -111,8 +111,8 @@ void TestFormulas::namesAndColours()
     Fixture f;
     f.project.formulaNames(names);
     QCOMPARE(names,
-        (QStringList { "", "=SUM", "=SUM_INH", "=AVG", "=AVG_INH", "=MINMAX", "=MINMAX_INH",
-            "=SUM_LINKED" }));
+        (QStringList {
+            "", "=SUM", "=SUM_INH", "=AVG", "=AVG_INH", "=MINMAX", "=MINMAX_INH", "=SUM_LINKED" }));
     QCOMPARE(f.project.formulaColor("=SUM_INH"), QColor(100, 150, 50));
     QCOMPARE(f.project.formulaColor("=AVG"), QColor(200, 150, 50));
     QCOMPARE(f.project.formulaColor("=MINMAX_INH"), QColor(0, 140, 0));
@@ -359,8 +359,7 @@ void TestFormulas::geometryFormulasElsewhereStayText()
     Fixture f(DomainActivities);
     Item* a = f.item(nullptr, "a");
     f.set(a, "V", DataTypeString, "=[[Volume##xs:double##geometry]]*2");
-    QCOMPARE(f.evaluate(a, "V", DataTypeString),
-        QVariant("=[[Volume##xs:double##geometry]]*2"));
+    QCOMPARE(f.evaluate(a, "V", DataTypeString), QVariant("=[[Volume##xs:double##geometry]]*2"));
 }
 
 void TestFormulas::scriptErrorsAreTexts()
@@ -411,8 +410,8 @@ void TestFormulas::formattedValues()
     QCOMPARE(f.evaluate(a, "FD", DataTypeDouble, true), QVariant("2.469,0000"));
     QCOMPARE(f.evaluate(a, "FL", DataTypeLong, true), QVariant("21"));
     QSet<QString> visited;
-    QCOMPARE(f.project.evaluatedValue(a, PropertyTypeKey("FD", DataTypeDouble), false, true,
-                 nullptr, false, visited),
+    QCOMPARE(f.project.evaluatedValue(
+                 a, PropertyTypeKey("FD", DataTypeDouble), false, true, nullptr, false, visited),
         QVariant("=[[D##xs:double]]*2"));
 }
 
@@ -449,7 +448,8 @@ void TestFormulas::sumOverLinkedObjects()
     f.set(task, "Factor", DataTypeDouble, 1.5);
     f.set(task, "Load", DataTypeDouble, "=SUM_LINKED([[Factor##xs:double]] * 2)");
     QCOMPARE(f.evaluate(task, "Load", DataTypeDouble), QVariant(0.0));
-    f.project.linkSet()->addLinks(task, { &other1, &other2 }, "tester", QDateTime::currentDateTime());
+    f.project.linkSet()->addLinks(
+        task, { &other1, &other2 }, "tester", QDateTime::currentDateTime());
     QCOMPARE(f.evaluate(task, "Load", DataTypeDouble), QVariant(6.0));
 
     f.set(task, "Bad", DataTypeDouble, "=SUM_LINKED(nothing)");

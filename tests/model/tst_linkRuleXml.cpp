@@ -86,7 +86,8 @@ void TestLinkRuleXml::rulesAndAssignmentsRoundTrip()
     source.rules().setRuleOfElement(source.items[0].get(), r1, false);
     source.rules().setRuleOfElement(source.items[2].get(), r2, false);
 
-    const QString text = written([&](QXmlStreamWriter& w) { writeLinkRuleModel(w, source.rules()); });
+    const QString text
+        = written([&](QXmlStreamWriter& w) { writeLinkRuleModel(w, source.rules()); });
 
     Project target({ "E1", "E2", "E3" });
     read(text, target);
@@ -143,8 +144,8 @@ void TestLinkRuleXml::assignmentsToMissingElementsAreDropped()
          "<lrMapItem k=\"E2\" v=\"no rule\"/></lrMap></linkRuleModel><after/>",
         target);
     QCOMPARE(target.rules().assignments().size(), 1);
-    QCOMPARE(target.rules().ruleOfElement(target.items[0].get(), false, nullptr)->id(),
-        QString("R"));
+    QCOMPARE(
+        target.rules().ruleOfElement(target.items[0].get(), false, nullptr)->id(), QString("R"));
 }
 
 QTEST_GUILESS_MAIN(TestLinkRuleXml)

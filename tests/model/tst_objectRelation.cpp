@@ -32,15 +32,17 @@ void TestObjectRelation::relationTextsNameObjects_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("unit");
-    QTest::newRow("lag and code") << "2dFS12" << "12" << int(LagInfo::LinkFS) << 2.0
-                                  << int(LagInfo::Days);
-    QTest::newRow("reference alone") << " 12 " << "12" << int(LagInfo::LinkFS) << 9.0
-                                     << int(LagInfo::Hours);
-    QTest::newRow("code alone") << "SS" << "SS" << int(LagInfo::LinkFS) << 0.0
-                                << int(LagInfo::Minutes);
-    QTest::newRow("uuid keeps its case") << "SSa1b2-ffee" << "a1b2-ffee" << int(LagInfo::LinkSS)
-                                         << 0.0 << int(LagInfo::Days);
-    QTest::newRow("unknown") << "FS99" << "" << int(LagInfo::LinkFS) << 0.0 << int(LagInfo::Days);
+    QTest::newRow("lag and code") << "2dFS12"
+                                  << "12" << int(LagInfo::LinkFS) << 2.0 << int(LagInfo::Days);
+    QTest::newRow("reference alone") << " 12 "
+                                     << "12" << int(LagInfo::LinkFS) << 9.0 << int(LagInfo::Hours);
+    QTest::newRow("code alone") << "SS"
+                                << "SS" << int(LagInfo::LinkFS) << 0.0 << int(LagInfo::Minutes);
+    QTest::newRow("uuid keeps its case")
+        << "SSa1b2-ffee"
+        << "a1b2-ffee" << int(LagInfo::LinkSS) << 0.0 << int(LagInfo::Days);
+    QTest::newRow("unknown") << "FS99"
+                             << "" << int(LagInfo::LinkFS) << 0.0 << int(LagInfo::Days);
 }
 
 void TestObjectRelation::relationTextsNameObjects()

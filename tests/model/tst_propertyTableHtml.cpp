@@ -192,8 +192,8 @@ void TestPropertyTableHtml::cellsAreEscaped_data()
                                << "<td>one &amp; two<br>three</td>";
     QTest::newRow("long formula") << int(DataTypeLong) << QVariant("=<b>1</b>")
                                   << "<td>=&lt;b&gt;1&lt;/b&gt;</td>";
-    QTest::newRow("double formula") << int(DataTypeDouble) << QVariant("=<i>")
-                                    << "<td>=&lt;i&gt;</td>";
+    QTest::newRow("double formula")
+        << int(DataTypeDouble) << QVariant("=<i>") << "<td>=&lt;i&gt;</td>";
     QTest::newRow("id") << int(DataTypeID) << QVariant("a\"b") << "<td>a&quot;b</td>";
 }
 
@@ -233,8 +233,7 @@ void TestPropertyTableHtml::onlySafeLinksAreOffered()
     QVERIFY(!cell.contains("<b>"));
     if (link)
         QVERIFY(cell.contains("\" title=\""));
-    QCOMPARE(PropertyTableHtml::valueCellText(
-                 "https://example.org/a?b=1&c=2", DataTypeURI),
+    QCOMPARE(PropertyTableHtml::valueCellText("https://example.org/a?b=1&c=2", DataTypeURI),
         QString("<a href=\"https://example.org/a?b=1&amp;c=2\" title=\"https://example.org/"
                 "a?b=1&amp;c=2\">https://example.org/a?b=1&amp;c=2</a>"));
 }

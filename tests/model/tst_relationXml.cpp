@@ -34,10 +34,7 @@ struct Project
         }
     }
 
-    Item* operator[](const QString& id)
-    {
-        return static_cast<Item*>(project.findElement(id));
-    }
+    Item* operator[](const QString& id) { return static_cast<Item*>(project.findElement(id)); }
     ObjectToObjectSet& links() { return *project.linkSet(); }
 
     TestProject project;
@@ -58,8 +55,8 @@ void read(const QString& text, Project& project, Project& partner, bool keepUnre
     while (!reader.atEnd() && !reader.isStartElement())
         reader.readNext();
     int result = 0;
-    readRelationSection(reader, project.project, partner.project, IdReplacementMap(), &result,
-        keepUnresolved);
+    readRelationSection(
+        reader, project.project, partner.project, IdReplacementMap(), &result, keepUnresolved);
     QCOMPARE(result, 1);
 }
 

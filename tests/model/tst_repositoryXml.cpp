@@ -49,10 +49,7 @@ public:
     QXmlStreamReader reader;
 };
 
-int countOf(const QString& text, const QString& part)
-{
-    return text.count(part);
-}
+int countOf(const QString& text, const QString& part) { return text.count(part); }
 
 class Progress : public basic::IProgress
 {
@@ -118,9 +115,8 @@ void TestRepositoryXml::valuesRoundTripWithTheirOwnNumbering()
     source.setProperty("B", ::value("Comment", DataTypeString, "only B"));
 
     IdIndexMapper none;
-    const QString text = written([&](QXmlStreamWriter& w) {
-        writeRepository(w, none, source, {}, nullptr);
-    });
+    const QString text
+        = written([&](QXmlStreamWriter& w) { writeRepository(w, none, source, {}, nullptr); });
     // Two elements numbered 1 and 2 by the repository itself.
     QCOMPARE(countOf(text, "<ID "), 2);
     QVERIFY(text.contains("k=\"1\""));
@@ -140,8 +136,8 @@ void TestRepositoryXml::valuesRoundTripWithTheirOwnNumbering()
         QVERIFY2(read, id);
         QCOMPARE(read->value(), source.findProperty(id, name, dataType)->value());
     }
-    QCOMPARE(target.findProperty("B", "Comment", DataTypeString)->value().toString(),
-        QString("only B"));
+    QCOMPARE(
+        target.findProperty("B", "Comment", DataTypeString)->value().toString(), QString("only B"));
     QVERIFY(!target.findProperty("A", "Comment", DataTypeString));
 }
 
@@ -153,9 +149,8 @@ void TestRepositoryXml::callerNumbersAreUsedAndOthersWrittenAsIds()
     IdIndexMapper callerRefs;
     callerRefs.indexOf("Z");
     callerRefs.indexOf("A"); // number 2
-    const QString text = written([&](QXmlStreamWriter& w) {
-        writeRepository(w, callerRefs, source, {}, nullptr);
-    });
+    const QString text = written(
+        [&](QXmlStreamWriter& w) { writeRepository(w, callerRefs, source, {}, nullptr); });
     QVERIFY(!text.contains("IDMapping"));
     QVERIFY(text.contains("refID=\"2\""));
     QVERIFY(text.contains("refID=\"B\""));
@@ -187,7 +182,8 @@ void TestRepositoryXml::fileNumbersGoThroughTheCallerMap()
     QCOMPARE(target.findProperty("Y", "Mapped", DataTypeString)->value().toString(), QString("v"));
     QVERIFY(!target.findProperty("X", "Mapped", DataTypeString));
     // A reference that the mapping does not know stays the ID itself.
-    QCOMPARE(target.findProperty("raw", "Mapped", DataTypeString)->value().toString(), QString("w"));
+    QCOMPARE(
+        target.findProperty("raw", "Mapped", DataTypeString)->value().toString(), QString("w"));
 }
 
 void TestRepositoryXml::typesAreWrittenWithUnitAndInheritance()
@@ -198,9 +194,8 @@ void TestRepositoryXml::typesAreWrittenWithUnitAndInheritance()
     // Values keep their registered record, so this re-registration changes what is written.
     registerPropertyType("Length", DataTypeDouble, 1, "m", false);
     IdIndexMapper none;
-    const QString text = written([&](QXmlStreamWriter& w) {
-        writeRepository(w, none, source, {}, nullptr);
-    });
+    const QString text
+        = written([&](QXmlStreamWriter& w) { writeRepository(w, none, source, {}, nullptr); });
     QVERIFY2(text.contains("name=\"Length\" datatype=\"xs:double\" unit=\"m\" inh=\"false\""),
         qPrintable(text));
 
@@ -329,11 +324,13 @@ void TestRepositoryXml::brokenDocumentsAreReported()
 void TestRepositoryXml::controlCharactersAreDropped()
 {
     Repository source;
-    source.setProperty("e", value("Memo", DataTypeString, QString("a\x01" "b\tc\nd\re")));
+    source.setProperty("e",
+        value("Memo", DataTypeString,
+            QString("a\x01"
+                    "b\tc\nd\re")));
     IdIndexMapper none;
-    const QString text = written([&](QXmlStreamWriter& w) {
-        writeRepository(w, none, source, {}, nullptr);
-    });
+    const QString text
+        = written([&](QXmlStreamWriter& w) { writeRepository(w, none, source, {}, nullptr); });
     QVERIFY(!text.contains(QChar(1)));
     Repository target;
     IdReplacementMap ids;
@@ -361,9 +358,8 @@ void TestRepositoryXml::unknownUnitsAndDataTypesSurvive()
     QCOMPARE(odd->unit(), QString("furlong_x"));
 
     // Written again, the value keeps the data-type name it came with.
-    const QString again = written([&](QXmlStreamWriter& w) {
-        writePropertyElement(w, IdIndexMapper(), odd, "e");
-    });
+    const QString again
+        = written([&](QXmlStreamWriter& w) { writePropertyElement(w, IdIndexMapper(), odd, "e"); });
     QVERIFY2(again.contains("datatype=\"xs:duration\" unit=\"furlong_x\">P1D"), qPrintable(again));
     QCOMPARE(normalizedUnitCode(QString()), QString());
 }
@@ -377,9 +373,8 @@ void TestRepositoryXml::modelSectionIsSelfDescribing()
     IdIndexMapper refs;
     refs.indexOf("E1");
     Progress progress;
-    const QString text = written([&](QXmlStreamWriter& w) {
-        writeModelPropertySection(w, model, refs, &progress);
-    });
+    const QString text = written(
+        [&](QXmlStreamWriter& w) { writeModelPropertySection(w, model, refs, &progress); });
     QVERIFY(text.startsWith("<propertySection version=\"1.3\">"));
     QVERIFY2(text.contains("<property refID=\"1\" name=\"Height\" datatype=\"xs:double\" "
                            "unit=\"m\">3.25</property>"),
@@ -394,7 +389,8 @@ void TestRepositoryXml::modelSectionIsSelfDescribing()
     Repository target;
     readPropertySection(in.reader, 1, ids, target, {}, nullptr);
     for (int i = 0; i < 25; ++i) {
-        const IProperty* read = target.findProperty(QString("E%1").arg(i), "Height", DataTypeDouble);
+        const IProperty* read
+            = target.findProperty(QString("E%1").arg(i), "Height", DataTypeDouble);
         QVERIFY(read);
         QCOMPARE(read->value().toDouble(), 3.25);
         QCOMPARE(read->unit(), QString("m"));
@@ -407,9 +403,8 @@ void TestRepositoryXml::valuesOfOnlySomeElements()
     source.setProperty("A", value("Note", DataTypeString, "a"));
     source.setProperty("B", value("Note", DataTypeString, "b"));
     IdIndexMapper none;
-    const QString text = written([&](QXmlStreamWriter& w) {
-        writeRepository(w, none, source, { "B" }, nullptr);
-    });
+    const QString text
+        = written([&](QXmlStreamWriter& w) { writeRepository(w, none, source, { "B" }, nullptr); });
     Repository target;
     IdReplacementMap ids;
     Reader in(text);
