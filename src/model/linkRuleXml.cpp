@@ -6,6 +6,7 @@
 #include "model/LinkRuleModel.h"
 #include "model/dataTypes.h"
 #include "model/modelXmlNames.h"
+#include "model/xmlReading.h"
 
 #include "basic/strings.h"
 
@@ -15,39 +16,6 @@
 #include <memory>
 
 namespace model {
-
-namespace {
-
-QString attribute(const QXmlStreamReader& reader, const QString& name)
-{
-    return reader.attributes().value(name).toString();
-}
-
-bool isEndOf(const QXmlStreamReader& reader, const QString& name)
-{
-    return reader.isEndElement() && reader.qualifiedName() == name;
-}
-
-bool isStartOf(const QXmlStreamReader& reader, const QString& name)
-{
-    return reader.isStartElement() && reader.qualifiedName() == name;
-}
-
-/// Reads up to the end element of the section (or the end of the document), handing every start
-/// element of the item name to read.
-template <typename Read>
-void readSection(QXmlStreamReader& reader, const QString& section, const QString& item, Read read)
-{
-    while (!isEndOf(reader, section)) {
-        reader.readNext();
-        if (reader.atEnd())
-            return;
-        if (isStartOf(reader, item))
-            read();
-    }
-}
-
-} // namespace
 
 void writeLinkRule(QXmlStreamWriter& writer, const LinkRule& rule)
 {
@@ -89,21 +57,21 @@ void readLinkRuleModel(QXmlStreamReader& reader, IProject& project, LinkRuleMode
         if (reader.atEnd())
             return;
         if (isStartOf(reader, xml::linkRuleList)) {
-            readSection(reader, xml::linkRuleList, xml::linkRule, [&] {
-                auto rule
-                    = std::make_unique<LinkRule>(project.domainType(), attribute(reader, xml::id));
-                rule->setName(attribute(reader, xml::name));
-                rule->setActive(basic::toBool(attribute(reader, xml::active)));
-                rule->setPropertyRight(PropertyTypeKey(attribute(reader, xml::rightPropertyName),
-                    dataTypeFromString(attribute(reader, xml::rightPropertyType))));
-                rule->setPropertyLeft(PropertyTypeKey(attribute(reader, xml::leftPropertyName),
-                    dataTypeFromString(attribute(reader, xml::leftPropertyType))));
+            readXmlItems(reader, xml::linkRuleList, xml::linkRule, [&] {
+                auto rule = std::make_unique<LinkRule>(
+                    project.domainType(), xmlAttribute(reader, xml::id));
+                rule->setName(xmlAttribute(reader, xml::name));
+                rule->setActive(basic::toBool(xmlAttribute(reader, xml::active)));
+                rule->setPropertyRight(PropertyTypeKey(xmlAttribute(reader, xml::rightPropertyName),
+                    dataTypeFromString(xmlAttribute(reader, xml::rightPropertyType))));
+                rule->setPropertyLeft(PropertyTypeKey(xmlAttribute(reader, xml::leftPropertyName),
+                    dataTypeFromString(xmlAttribute(reader, xml::leftPropertyType))));
                 rules.addRule(std::move(rule));
             });
         } else if (isStartOf(reader, xml::linkRuleMap)) {
-            readSection(reader, xml::linkRuleMap, xml::linkRuleMapItem, [&] {
-                Element* element = project.findElement(attribute(reader, xml::keyAttribute));
-                LinkRule* rule = rules.ruleById(attribute(reader, xml::valueAttribute));
+            readXmlItems(reader, xml::linkRuleMap, xml::linkRuleMapItem, [&] {
+                Element* element = project.findElement(xmlAttribute(reader, xml::keyAttribute));
+                LinkRule* rule = rules.ruleById(xmlAttribute(reader, xml::valueAttribute));
                 if (element && rule)
                     rules.setRuleOfElement(element, rule, false);
             });

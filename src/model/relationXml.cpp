@@ -10,6 +10,7 @@
 #include "model/ObjectToObjectSet.h"
 #include "model/modelXmlNames.h"
 #include "model/repositoryXml.h"
+#include "model/xmlReading.h"
 
 #include "basic/strings.h"
 
@@ -20,21 +21,6 @@
 namespace model {
 
 namespace {
-
-QString attribute(const QXmlStreamReader& reader, const QString& name)
-{
-    return reader.attributes().value(name).toString();
-}
-
-bool isEndOf(const QXmlStreamReader& reader, const QString& name)
-{
-    return reader.isEndElement() && reader.qualifiedName() == name;
-}
-
-bool isStartOf(const QXmlStreamReader& reader, const QString& name)
-{
-    return reader.isStartElement() && reader.qualifiedName() == name;
-}
 
 bool passes(const QSet<QString>& ids, const QString& id)
 {
@@ -73,7 +59,7 @@ private:
 void readElementMap(QXmlStreamReader& reader, IProject& project, IProject& partner,
     const IdReplacementMap& ids, bool keepUnresolved, ObjectToObjectSet& links)
 {
-    const QString sourceId = mappedIdOrSelf(ids, attribute(reader, xml::refId));
+    const QString sourceId = mappedIdOrSelf(ids, xmlAttribute(reader, xml::refId));
     Element* source = project.findElement(sourceId);
     if (!(source && project.acceptsObject(source)) && !keepUnresolved) {
         reader.skipCurrentElement();
@@ -82,15 +68,15 @@ void readElementMap(QXmlStreamReader& reader, IProject& project, IProject& partn
     if (source && !project.acceptsObject(source))
         source = nullptr;
 
-    QString createdBy = attribute(reader, xml::createdBy);
+    QString createdBy = xmlAttribute(reader, xml::createdBy);
     if (createdBy.isEmpty())
         createdBy = basic::userName();
-    const QString createdText = attribute(reader, xml::created);
+    const QString createdText = xmlAttribute(reader, xml::created);
     const QDateTime created = createdText.isEmpty()
         ? QDateTime::currentDateTime()
         : QDateTime::fromString(createdText, Qt::ISODate);
-    const QString updatedText = attribute(reader, xml::updated);
-    const QString updatedBy = attribute(reader, xml::updatedBy);
+    const QString updatedText = xmlAttribute(reader, xml::updated);
+    const QString updatedBy = xmlAttribute(reader, xml::updatedBy);
 
     reader.readNext();
     if (!reader.isCharacters())

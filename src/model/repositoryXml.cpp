@@ -10,6 +10,7 @@
 #include "model/modelXmlNames.h"
 #include "model/propertyTypeRegistry.h"
 #include "model/propertyValueFactory.h"
+#include "model/xmlReading.h"
 
 #include "basic/IProgress.h"
 #include "basic/UnitCatalog.h"
@@ -40,21 +41,6 @@ void setResult(int* result, int value)
 {
     if (result)
         *result = value;
-}
-
-bool isStartOf(const QXmlStreamReader& reader, const QString& name)
-{
-    return reader.isStartElement() && reader.qualifiedName() == name;
-}
-
-bool isEndOf(const QXmlStreamReader& reader, const QString& name)
-{
-    return reader.isEndElement() && reader.qualifiedName() == name;
-}
-
-QString attribute(const QXmlStreamReader& reader, const QString& name)
-{
-    return reader.attributes().value(name).toString();
 }
 
 bool isIdType(int dataType) { return dataType == DataTypeID || dataType == DataTypeIDREF; }
@@ -313,7 +299,7 @@ void readIdMapping(QXmlStreamReader& reader, IdReplacementMap& map, int* result)
         }
         if (isStartOf(reader, xml::idEntry))
             map.insert(
-                attribute(reader, xml::keyAttribute), attribute(reader, xml::valueAttribute));
+                xmlAttribute(reader, xml::keyAttribute), xmlAttribute(reader, xml::valueAttribute));
     }
     setResult(result, 1);
 }
@@ -328,14 +314,14 @@ void readPropertyTypeSection(QXmlStreamReader& reader, int domain, Repository& r
             break;
         if (!isStartOf(reader, xml::propertyType))
             continue;
-        const QString name = attribute(reader, xml::name);
+        const QString name = xmlAttribute(reader, xml::name);
         if (name == linkRulePropertyName)
             continue;
-        const QString reference = attribute(reader, xml::typeKey);
-        const QString dataTypeText = attribute(reader, xml::dataType);
+        const QString reference = xmlAttribute(reader, xml::typeKey);
+        const QString dataTypeText = xmlAttribute(reader, xml::dataType);
         const int dataType = dataTypeFromString(dataTypeText);
-        const QString unit = normalizedUnitCode(attribute(reader, xml::unit));
-        const bool inheritable = basic::toBool(attribute(reader, xml::inheritable));
+        const QString unit = normalizedUnitCode(xmlAttribute(reader, xml::unit));
+        const bool inheritable = basic::toBool(xmlAttribute(reader, xml::inheritable));
         // Constructing the type registers it for the domain.
         const PropertyType type = dataType == DataTypeUnknown
             ? PropertyType(name, domain, unit, inheritable, dataTypeText)
@@ -374,8 +360,8 @@ void readPropertySection(QXmlStreamReader& reader, int domain, const IdReplaceme
 void readPropertyByTypeRef(QXmlStreamReader& reader, Repository& repository,
     const IdReplacementMap& ids, const QHash<QString, PropertyTypeKey>& typeRefs)
 {
-    const QString elementId = mappedIdOrSelf(ids, attribute(reader, xml::refId));
-    const auto key = typeRefs.constFind(attribute(reader, xml::refType));
+    const QString elementId = mappedIdOrSelf(ids, xmlAttribute(reader, xml::refId));
+    const auto key = typeRefs.constFind(xmlAttribute(reader, xml::refType));
     const PropertyType* type = key == typeRefs.constEnd() ? nullptr : findPropertyType(key.value());
     if (!type) {
         reader.skipCurrentElement();
@@ -389,12 +375,12 @@ void readPropertyByTypeRef(QXmlStreamReader& reader, Repository& repository,
 void readPropertyRecord(
     QXmlStreamReader& reader, const IdReplacementMap& ids, XmlPropertyRecord& out)
 {
-    out.name = attribute(reader, xml::name);
-    const QString dataTypeText = attribute(reader, xml::dataType);
+    out.name = xmlAttribute(reader, xml::name);
+    const QString dataTypeText = xmlAttribute(reader, xml::dataType);
     out.dataType = dataTypeFromString(dataTypeText);
     out.dataTypeText = out.dataType == DataTypeUnknown ? dataTypeText : QString();
-    out.unit = normalizedUnitCode(attribute(reader, xml::unit));
-    out.elementId = mappedIdOrSelf(ids, attribute(reader, xml::refId));
+    out.unit = normalizedUnitCode(xmlAttribute(reader, xml::unit));
+    out.elementId = mappedIdOrSelf(ids, xmlAttribute(reader, xml::refId));
 
     const bool idParts = isIdType(out.dataType);
     QString text;

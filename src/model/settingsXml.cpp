@@ -7,6 +7,7 @@
 #include "model/PropertyRecord.h"
 #include "model/dataTypes.h"
 #include "model/modelXmlNames.h"
+#include "model/xmlReading.h"
 
 #include "basic/UnitCatalog.h"
 #include "basic/strings.h"
@@ -28,35 +29,6 @@ namespace {
 constexpr int malformedDocument = -7;
 /// Project properties belong to every domain.
 constexpr int allDomains = 0xffffff;
-
-QString attribute(const QXmlStreamReader& reader, const QString& name)
-{
-    return reader.attributes().value(name).toString();
-}
-
-bool isEndOf(const QXmlStreamReader& reader, const QString& name)
-{
-    return reader.isEndElement() && reader.qualifiedName() == name;
-}
-
-bool isStartOf(const QXmlStreamReader& reader, const QString& name)
-{
-    return reader.isStartElement() && reader.qualifiedName() == name;
-}
-
-/// Reads tokens up to the end element of the fragment (or the end of the document) and hands
-/// every start element of the item name to read.
-template <typename Read>
-void readItems(QXmlStreamReader& reader, const QString& fragment, const QString& item, Read read)
-{
-    while (!isEndOf(reader, fragment)) {
-        reader.readNext();
-        if (reader.atEnd())
-            return;
-        if (isStartOf(reader, item))
-            read();
-    }
-}
 
 /// The value of a project property from its text; types without a text form give an invalid
 /// value.
@@ -111,10 +83,10 @@ void writeFilterList(QXmlStreamWriter& writer, const FilterListModel& filters)
 
 void readFilterList(QXmlStreamReader& reader, FilterListModel& filters)
 {
-    readItems(reader, xml::filterList, xml::filter, [&] {
-        filters.addFilter(attribute(reader, xml::name),
-            dataTypeFromString(attribute(reader, xml::shortDataType)),
-            attribute(reader, xml::pattern));
+    readXmlItems(reader, xml::filterList, xml::filter, [&] {
+        filters.addFilter(xmlAttribute(reader, xml::name),
+            dataTypeFromString(xmlAttribute(reader, xml::shortDataType)),
+            xmlAttribute(reader, xml::pattern));
     });
 }
 
@@ -131,8 +103,8 @@ void writePatternList(QXmlStreamWriter& writer, const PatternListModel& patterns
 
 void readPatternList(QXmlStreamReader& reader, PatternListModel& patterns)
 {
-    readItems(reader, xml::patternList, xml::pattern, [&] {
-        patterns.addPattern(attribute(reader, xml::pattern), attribute(reader, xml::comment));
+    readXmlItems(reader, xml::patternList, xml::pattern, [&] {
+        patterns.addPattern(xmlAttribute(reader, xml::pattern), xmlAttribute(reader, xml::comment));
     });
 }
 
@@ -165,16 +137,16 @@ void readPropertyModel(QXmlStreamReader& reader, PropertyModel& properties, int*
         reader.readNext();
         if (!isStartOf(reader, xml::propertyRecord))
             continue;
-        const QString name = properties.uniqueName(attribute(reader, xml::name));
-        const int dataType = dataTypeFromString(attribute(reader, xml::shortDataType));
-        const QString unit = projectPropertyUnit(attribute(reader, xml::unit));
-        const QVariant value = projectPropertyValue(attribute(reader, xml::value), dataType);
+        const QString name = properties.uniqueName(xmlAttribute(reader, xml::name));
+        const int dataType = dataTypeFromString(xmlAttribute(reader, xml::shortDataType));
+        const QString unit = projectPropertyUnit(xmlAttribute(reader, xml::unit));
+        const QVariant value = projectPropertyValue(xmlAttribute(reader, xml::value), dataType);
         auto record = std::make_unique<PropertyRecord>(name, dataType, allDomains, value, unit);
-        record->setCreated(QDateTime::fromString(attribute(reader, xml::created), Qt::ISODate));
-        record->setCreatedBy(attribute(reader, xml::createdBy));
-        record->setUpdated(QDateTime::fromString(attribute(reader, xml::updated), Qt::ISODate));
-        record->setUpdatedBy(attribute(reader, xml::updatedBy));
-        record->setDesc(attribute(reader, xml::description));
+        record->setCreated(QDateTime::fromString(xmlAttribute(reader, xml::created), Qt::ISODate));
+        record->setCreatedBy(xmlAttribute(reader, xml::createdBy));
+        record->setUpdated(QDateTime::fromString(xmlAttribute(reader, xml::updated), Qt::ISODate));
+        record->setUpdatedBy(xmlAttribute(reader, xml::updatedBy));
+        record->setDesc(xmlAttribute(reader, xml::description));
         properties.addRecord(std::move(record));
     }
     if (result)
@@ -193,9 +165,9 @@ void writeLag(QXmlStreamWriter& writer, const LagInfo& lag)
 LagInfo readLag(const QXmlStreamReader& reader)
 {
     LagInfo lag;
-    lag.unit = attribute(reader, xml::lagUnit).toInt();
-    lag.value = attribute(reader, xml::lagValue).toDouble();
-    lag.type = attribute(reader, xml::lagType).toInt();
+    lag.unit = xmlAttribute(reader, xml::lagUnit).toInt();
+    lag.value = xmlAttribute(reader, xml::lagValue).toDouble();
+    lag.type = xmlAttribute(reader, xml::lagType).toInt();
     return lag;
 }
 

@@ -336,7 +336,7 @@ void TestLinkRules::sortingKeepsEqualRowsInBothDirections()
     // Equal keys keep their order also when sorting descending.
     testSupport::TestProject project(DomainActivities);
     LinkRuleModel model(&project);
-    for (const QString& name : { "p", "q", "r", "s" }) {
+    for (const QString name : { "p", "q", "r", "s" }) {
         auto r = rule(name, name);
         r->setPropertyLeft(PropertyTypeKey(name == "r" ? "Y" : "X", DataTypeString));
         model.addRule(std::move(r));

@@ -275,7 +275,7 @@ void TestProjectProperties::typesOfTheProjectAndItsModels()
 
     QHash<QString, PropertyTypeKey> types;
     project.collectPropertyTypes(DomainGeometry, types);
-    for (const QString& key :
+    for (const QString key :
         { "vqCountObjects##xs:int", "vqCountLinkedObjects##xs:int", "vqSetCreatedBy##xs:string",
             "vqSetUpdatedBy##xs:string", "Note##xs:string", "Material##xs:string" })
         QVERIFY2(types.contains(key), qPrintable(key));

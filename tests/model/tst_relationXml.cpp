@@ -116,7 +116,7 @@ void TestRelationXml::linksUsersAndTimesRoundTrip()
     QCOMPARE(targetsOf(tasks2, "T1", "V"), QSet<QString> { "C" });
     QCOMPARE(targetsOf(tasks2, "T2", "U"), QSet<QString> { "C" });
     QVERIFY(!tasks2.links().linkGroupsOf(tasks2["T3"]));
-    for (const QString& source : { "T1", "T2" }) {
+    for (const QString source : { "T1", "T2" }) {
         for (const LinkGroup* original : *tasks.links().linkGroupsOf(tasks[source])) {
             const LinkGroup* read = tasks2.links().linkGroup(tasks2[source], original->createdBy());
             QVERIFY(read);
