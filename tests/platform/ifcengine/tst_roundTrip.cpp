@@ -154,7 +154,7 @@ public:
         static const char alphabet[]
             = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_$";
         QString id = QStringLiteral("2");
-        for (int n = ++m_globalIds, k = 0; k < 21; ++k, n = n * 7 + 13)
+        for (unsigned n = unsigned(++m_globalIds), k = 0; k < 21; ++k, n = n * 7u + 13u)
             id += QLatin1Char(alphabet[n & 63]);
         return id;
     }
