@@ -19,6 +19,7 @@ packages=(
     # fonts so widget tests lay out text
     fonts-dejavu-core
     assimp-testmodels # IFC sample files for the IFC engine's tests
+    libcgal-dev libgmp-dev libmpfr-dev # exact mesh Booleans of the IFC engine (GPL-3.0-or-later)
 )
 # Node.js and npm generate the IFC schema tables; Debian's are taken only when none is there.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then

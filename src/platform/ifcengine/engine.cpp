@@ -193,8 +193,6 @@ void setStringUnicode(std::int64_t unicode)
     g_wideText.store(unicode != 0, std::memory_order_relaxed);
 }
 
-void cleanMemory(SdaiModel, std::int64_t) { }
-
 SdaiModel sdaiOpenModelBNUnicode(std::int64_t, const char16_t* fileName, const char16_t* schemaName)
 {
     if (!fileName)
@@ -227,6 +225,7 @@ void sdaiCloseModel(SdaiModel model)
     std::uint64_t index = 0;
     if (!splitHandle(model, HandleKind::Model, &slot, &index))
         return;
+    releaseGeometry(slot);
     std::lock_guard<std::mutex> lock(g_modelsMutex);
     delete g_models[slot].exchange(nullptr, std::memory_order_acq_rel);
 }

@@ -28,6 +28,9 @@ Model* modelOf(SdaiModel handle);
 Model* split(std::int64_t handle, HandleKind kind, std::uint64_t* index);
 /// The model and index of an instance handle of a model with a schema.
 bool instanceOf(SdaiInstance instance, Model** model, std::uint32_t* index);
+/// Stops the tessellation of the model in that slot and drops what it kept; called before the
+/// model closes.
+void releaseGeometry(std::uint32_t slot);
 
 /// A name passed in by the caller, as 8-bit text; names are ASCII, so short wide names are
 /// narrowed on the stack without allocating. Not to be copied.

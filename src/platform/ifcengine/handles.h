@@ -12,7 +12,14 @@ enum class HandleKind : std::uint64_t {
     Aggregate = 3,
     Adb = 4,
     Entity = 5,
-    FreeAdb = 6 ///< a typed value made for writing, not yet in a model
+    FreeAdb = 6, ///< a typed value made for writing, not yet in a model
+    // The tessellation side: properties of materials and colours (slot 0), and the conceptual
+    // faces, materials, colours and colour components of a model (index: its material).
+    Property = 11,
+    ConceptualFace = 12,
+    Material = 13,
+    Colour = 14,
+    ColourComponent = 15
 };
 
 constexpr int kHandleKindShift = 60;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ifcengine/geometry/Mesh.h"
+#include "platform/ifcengine/geometry/polygonTriangulation.h"
+
+#include <string>
+#include <vector>
+
+namespace ifcengine {
+
+/// Exact Boolean operations for the tessellation: of closed triangle meshes (corefinement on
+/// an exact kernel) and of planar regions (polygons with holes). Inputs are checked first: a
+/// mesh that does not bound a volume, or a polygon that crosses itself, makes the operation
+/// fail with a reason instead of giving a wrong result. Never throws.
+class MeshBoolean
+{
+public:
+    enum class Operation { Union, Intersection, Difference };
+
+    /// Polygons with holes: each entry an outer loop followed by its holes.
+    using Region = std::vector<std::vector<Loop2D>>;
+
+    /// result = a op b. False (result untouched) with the reason when an operand is not a
+    /// closed, non-self-intersecting surface bounding a volume, or the result is not one.
+    static bool apply(
+        const Mesh& a, const Mesh& b, Operation operation, Mesh* result, std::string* why);
+
+    /// result = a minus b (b may hold overlapping polygons). False when a polygon is not
+    /// simple.
+    static bool difference(const Region& a, const Region& b, Region* result);
+};
+
+} // namespace ifcengine

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "platform/ifcengine/geometry/Piece.h"
+#include "platform/ifcengine/geometry/ProductGeometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace ifcengine {
+
+class GeometryContext;
+class StepView;
+
+/// A profile as the sweeps use it: closed areas (each an outer loop counter-clockwise with
+/// its holes clockwise) or, for curve profiles, polylines swept into surfaces.
+struct Profile
+{
+    struct Curve
+    {
+        std::vector<Vec2> points;
+        bool closed = false;
+    };
+    std::vector<std::vector<Loop2D>> areas;
+    std::vector<Curve> curves;
+
+    bool empty() const { return areas.empty() && curves.empty(); }
+};
+
+/// Turns IFC instances into triangles, lines and points in world coordinates: object
+/// placements (local, grid, linear), every representation item kind (sweeps of every profile
+/// kind, B-reps, face sets, surface models, mapped items, Boolean results and half-space clips,
+/// CSG primitives, curves, fill areas and points), the styles of items and materials, and the
+/// openings cut from their hosts. One tessellator serves one thread; it keeps small caches of
+/// placements and styles between instances of the same model.
+class Tessellator
+{
+public:
+    explicit Tessellator(GeometryContext& context);
+    ~Tessellator();
+
+    /// The geometry of a product (with its openings cut), of a space boundary (in its space's
+    /// placement) or of a single representation item. Never throws; an instance that cannot
+    /// be tessellated gives empty geometry and a diagnostic line.
+    std::shared_ptr<ProductGeometry> tessellate(std::uint32_t instance, int circleSegments);
+
+    /// World transform of an object placement; false (identity) when it cannot be read.
+    bool objectPlacement(std::uint32_t placement, Transform* out, int depth = 0);
+
+private:
+    friend class TessellatorTest;
+
+    std::shared_ptr<ProductGeometry> tessellateChecked(std::uint32_t instance);
+    void productPieces(
+        std::uint32_t product, const Transform& placement, bool bodyOnly, std::vector<Piece>* out);
+    void representationItems(std::uint32_t shape, bool bodyOnly, std::vector<std::uint32_t>* out);
+    void cutOpenings(std::uint32_t product, std::vector<Piece>* pieces);
+    void applyMaterialStyle(std::uint32_t product, std::vector<Piece>* pieces);
+    static std::shared_ptr<ProductGeometry> assemble(std::vector<Piece>& pieces);
+
+    // Placements (tessellatePlacements.cpp)
+    Transform axis2Placement(std::uint32_t placement);
+    bool axis1Placement(std::uint32_t placement, Vec3* location, Vec3* axis);
+    bool transformOperator(std::uint32_t op, Transform* out);
+    bool gridPlacement(std::uint32_t placement, Transform* out, int depth);
+    bool linearPlacement(std::uint32_t placement, Transform* out, int depth);
+    bool pointAlongCurve(std::uint32_t curve, double distance, Vec3* point, Vec3* tangent);
+
+    // Curves (tessellateCurves.cpp): points of a curve in its own coordinates.
+    bool curve(std::uint32_t curve, std::vector<Vec3>* points, int depth = 0);
+    bool trimmedCurve(std::uint32_t curve, std::vector<Vec3>* points, int depth);
+    bool conicPoints(
+        std::uint32_t conic, double start, double end, bool forward, std::vector<Vec3>* points);
+    bool conicParameter(std::uint32_t conic, const Vec3& point, double* parameter);
+    bool indexedPolyCurve(std::uint32_t curve, std::vector<Vec3>* points);
+    bool bsplineCurve(std::uint32_t curve, std::vector<Vec3>* points);
+    bool offsetCurve(std::uint32_t curve, std::vector<Vec3>* points, int depth);
+    bool alignmentCurve(std::uint32_t curve, std::vector<Vec3>* points);
+    bool curveSegment(std::uint32_t segment, std::vector<Vec3>* points, int depth);
+    int arcSegments(double angle);
+    void appendArc(const Vec3& centre, const Vec3& xAxis, const Vec3& yAxis, double rx, double ry,
+        double start, double end, std::vector<Vec3>* points);
+
+    // Profiles (tessellateProfiles.cpp): the profile in its own plane, Position applied.
+    bool profile(std::uint32_t profile, Profile* out, int depth = 0);
+    bool parameterizedProfile(std::uint32_t profile, std::vector<Loop2D>* loops);
+    void roundedCorner(
+        Loop2D* loop, const Vec2& corner, const Vec2& from, const Vec2& to, double radius);
+
+    // Items (Tessellator.cpp)
+    void item(std::uint32_t item, const Transform& t, std::uint32_t style, std::vector<Piece>* out,
+        int depth);
+    void mappedItem(std::uint32_t item, const Transform& t, std::uint32_t style,
+        std::vector<Piece>* out, int depth);
+    std::uint32_t itemStyle(std::uint32_t item, bool curveStyle);
+    std::uint32_t styledItemMaterial(std::uint32_t styledItem, bool curveStyle);
+    std::uint32_t styleMaterial(std::uint32_t style, bool curveStyle);
+    bool colour(std::uint32_t colour, double rgb[3]);
+
+    // Solids (tessellateSolids.cpp)
+    bool extrusion(std::uint32_t item, const Transform& t, Piece* out, int depth);
+    bool revolution(std::uint32_t item, const Transform& t, Piece* out, int depth);
+    bool sweptDisk(std::uint32_t item, const Transform& t, Piece* out, int depth);
+    bool directrixSweep(std::uint32_t item, const Transform& t, Piece* out, int depth);
+    bool csgPrimitive(std::uint32_t item, const Transform& t, Piece* out);
+
+    // Faces and B-reps (tessellateFaces.cpp)
+    bool triangulatedFaceSet(std::uint32_t item, const Transform& t, Piece* out);
+    bool polygonalFaceSet(std::uint32_t item, const Transform& t, Piece* out);
+    bool pointList(std::uint32_t list, std::vector<Vec3>* points);
+    bool brep(std::uint32_t item, const Transform& t, Piece* out, int depth);
+    bool shell(std::uint32_t shell, const Transform& t, Mesh* mesh, int depth);
+    bool face(std::uint32_t face, const Transform& t, Mesh* mesh,
+        std::unordered_map<std::uint64_t, std::uint32_t>* shared, int depth);
+    bool faceLoop(
+        std::uint32_t loop, std::vector<Vec3>* points, std::vector<std::uint64_t>* keys, int depth);
+    bool edgePoints(
+        std::uint32_t edge, std::vector<Vec3>* points, std::vector<std::uint64_t>* keys, int depth);
+    bool surfaceFace(std::uint32_t surface, const std::vector<std::vector<Vec3>>& loops,
+        const Transform& t, Mesh* mesh, int depth);
+    bool surfaceModel(std::uint32_t item, const Transform& t, Piece* out, int depth);
+    bool boundedPlane(std::uint32_t item, const Transform& t, Piece* out, int depth);
+    bool fillArea(std::uint32_t item, const Transform& t, Piece* out, int depth);
+    bool surface(std::uint32_t item, const Transform& t, Piece* out, int depth);
+    bool planeTransform(std::uint32_t plane, Transform* out);
+
+    // Booleans and openings (tessellateBooleans.cpp)
+    bool booleanResult(std::uint32_t item, const Transform& t, Piece* out, int depth);
+    bool operandMesh(std::uint32_t operand, const Transform& t, Piece* out, int depth);
+    bool halfSpaceDifference(std::uint32_t halfSpace, const Transform& t, Piece* host, int depth);
+    void subtract(std::vector<Piece>& tools, Piece* host, std::uint32_t product);
+
+    GeometryContext& m_context;
+    const StepView& m_view;
+    int m_segments = 36;
+    bool m_usesCircles = false;
+    std::uint32_t m_current = 0; // the instance being tessellated, for diagnostics
+    std::unordered_map<std::uint32_t, Transform> m_placements;
+    std::unordered_map<std::uint64_t, std::uint32_t> m_styles;
+};
+
+} // namespace ifcengine

@@ -1,0 +1,299 @@
+// Tessellation of single representation items and placements: every product is read back
+// through the engine interface as the importer reads it, and its volume, area and box are
+// compared with the exact figures of the shapes (polygons of the set circle segment count).
+
+#include "tessellationSupport.h"
+
+#include <QtTest>
+
+using namespace ifcengine;
+using namespace tessellationTest;
+
+namespace {
+
+// Shared head of the test files: the world placement #4 and a 2D origin placement #7.
+const QByteArray kBase = "#1=IFCCARTESIANPOINT((0.,0.,0.));\n"
+                         "#2=IFCDIRECTION((0.,0.,1.));\n"
+                         "#3=IFCDIRECTION((1.,0.,0.));\n"
+                         "#4=IFCAXIS2PLACEMENT3D(#1,#2,#3);\n"
+                         "#5=IFCLOCALPLACEMENT($,#4);\n"
+                         "#6=IFCCARTESIANPOINT((0.,0.));\n"
+                         "#7=IFCAXIS2PLACEMENT2D(#6,$);\n"
+                         "#8=IFCDIRECTION((0.,1.,0.));\n";
+
+// A proxy #102 at placement #5 whose body is the item.
+QByteArray product(const char* item, const char* placement = "#5")
+{
+    return QByteArray("#100=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(") + item
+        + "));\n#101=IFCPRODUCTDEFINITIONSHAPE($,$,(#100));\n"
+          "#102=IFCBUILDINGELEMENTPROXY('0000000000000000000102',$,$,$,$,"
+        + placement + ",#101,$,$);\n";
+}
+
+double polygonArea(int n, double r) { return n / 2.0 * std::sin(2 * M_PI / n) * r * r; }
+
+} // namespace
+
+class TestTessellation : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_files = 0;
+
+    SdaiModel openData(const QByteArray& data)
+    {
+        const QString path = writeFile(
+            m_dir, QStringLiteral("t%1.ifc").arg(++m_files), ifcFile("IFC4", kBase + data));
+        return open(path, "IFC4_ADD2_TC1.exp");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        setStringUnicode(1);
+    }
+
+    void solidsHaveTheirExactVolumeAndArea_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<int>("segments");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<double>("area");
+
+        QTest::newRow("rectangle extruded")
+            << QByteArray("#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,#7,2.,3.);\n"
+                          "#20=IFCEXTRUDEDAREASOLID(#10,#4,#2,4.);\n")
+            << 36 << 24.0 << 52.0;
+        QTest::newRow("placed rectangle, oblique extrusion")
+            << QByteArray("#11=IFCCARTESIANPOINT((5.,6.));\n#12=IFCDIRECTION((0.,1.));\n"
+                          "#13=IFCAXIS2PLACEMENT2D(#11,#12);\n"
+                          "#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,#13,2.,3.);\n"
+                          "#14=IFCDIRECTION((0.,1.,1.));\n"
+                          "#20=IFCEXTRUDEDAREASOLID(#10,#4,#14,5.656854249492381);\n")
+            << 36 << 24.0 << -1.0;
+        QTest::newRow("L-shaped polyline")
+            << QByteArray("#11=IFCCARTESIANPOINT((0.,0.));#12=IFCCARTESIANPOINT((4.,0.));"
+                          "#13=IFCCARTESIANPOINT((4.,1.));#14=IFCCARTESIANPOINT((1.,1.));"
+                          "#15=IFCCARTESIANPOINT((1.,3.));#16=IFCCARTESIANPOINT((0.,3.));\n"
+                          "#17=IFCPOLYLINE((#11,#12,#13,#14,#15,#16,#11));\n"
+                          "#10=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#17);\n"
+                          "#20=IFCEXTRUDEDAREASOLID(#10,#4,#2,2.);\n")
+            << 36 << 12.0 << 40.0;
+        QTest::newRow("profile with a void")
+            << QByteArray("#11=IFCCARTESIANPOINT((0.,0.));#12=IFCCARTESIANPOINT((10.,0.));"
+                          "#13=IFCCARTESIANPOINT((10.,10.));#14=IFCCARTESIANPOINT((0.,10.));\n"
+                          "#15=IFCPOLYLINE((#11,#12,#13,#14,#11));\n"
+                          "#21=IFCCARTESIANPOINT((3.,3.));#22=IFCCARTESIANPOINT((3.,7.));"
+                          "#23=IFCCARTESIANPOINT((7.,7.));#24=IFCCARTESIANPOINT((7.,3.));\n"
+                          "#25=IFCPOLYLINE((#21,#22,#23,#24,#21));\n"
+                          "#10=IFCARBITRARYPROFILEDEFWITHVOIDS(.AREA.,$,#15,(#25));\n"
+                          "#20=IFCEXTRUDEDAREASOLID(#10,#4,#2,1.);\n")
+            << 36 << 84.0 << 224.0;
+        QTest::newRow("I-shape") << QByteArray(
+            "#10=IFCISHAPEPROFILEDEF(.AREA.,$,#7,0.2,0.4,0.01,0.02,$,$,$);\n"
+            "#20=IFCEXTRUDEDAREASOLID(#10,#4,#2,3.);\n")
+                                 << 36 << 0.0348 << -1.0;
+        QTest::newRow("circle of 12 segments")
+            << QByteArray("#10=IFCCIRCLEPROFILEDEF(.AREA.,$,#7,1.);\n"
+                          "#20=IFCEXTRUDEDAREASOLID(#10,#4,#2,2.);\n")
+            << 12 << 2 * polygonArea(12, 1) << -1.0;
+        QTest::newRow("hollow circle")
+            << QByteArray("#10=IFCCIRCLEHOLLOWPROFILEDEF(.AREA.,$,#7,2.,1.);\n"
+                          "#20=IFCEXTRUDEDAREASOLID(#10,#4,#2,1.);\n")
+            << 12 << polygonArea(12, 2) - polygonArea(12, 1) << -1.0;
+        // Revolving a polygon splits each circle into n chords: the volume is the polygon
+        // area times (n/2) sin(2 pi/n) twice its centroid distance.
+        QTest::newRow("revolved rectangle")
+            << QByteArray("#11=IFCCARTESIANPOINT((1.5,0.5));#13=IFCAXIS2PLACEMENT2D(#11,$);\n"
+                          "#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,#13,1.,1.);\n"
+                          "#12=IFCAXIS1PLACEMENT(#1,#8);\n"
+                          "#20=IFCREVOLVEDAREASOLID(#10,#4,#12,6.283185307179586);\n")
+            << 12 << 12 / 2.0 * std::sin(2 * M_PI / 12) * 2 * 1.5 << -1.0;
+        QTest::newRow("swept disk")
+            << QByteArray("#11=IFCCARTESIANPOINT((0.,0.,10.));#12=IFCPOLYLINE((#1,#11));\n"
+                          "#20=IFCSWEPTDISKSOLID(#12,1.,$,$,$);\n")
+            << 12 << 10 * polygonArea(12, 1) << -1.0;
+        QTest::newRow("hollow swept disk round a bend")
+            << QByteArray("#11=IFCCARTESIANPOINT((0.,0.,10.));#13=IFCCARTESIANPOINT((10.,0.,10.));"
+                          "#12=IFCPOLYLINE((#1,#11,#13));\n"
+                          "#20=IFCSWEPTDISKSOLID(#12,1.,0.5,$,$);\n")
+            << 12 << 20 * (polygonArea(12, 1) - polygonArea(12, 0.5)) << -1.0;
+        QTest::newRow("block") << QByteArray("#20=IFCBLOCK(#4,1.,2.,3.);\n") << 36 << 6.0 << 22.0;
+        QTest::newRow("cylinder") << QByteArray("#20=IFCRIGHTCIRCULARCYLINDER(#4,2.,1.);\n") << 12
+                                  << 2 * polygonArea(12, 1) << -1.0;
+        QTest::newRow("triangulated box")
+            << QByteArray("#10=IFCCARTESIANPOINTLIST3D(((0.,0.,0.),(2.,0.,0.),(2.,2.,0.),"
+                          "(0.,2.,0.),(0.,0.,1.),(2.,0.,1.),(2.,2.,1.),(0.,2.,1.)),$);\n"
+                          "#20=IFCTRIANGULATEDFACESET(#10,$,.T.,((1,3,2),(1,4,3),(5,6,7),(5,7,8),"
+                          "(1,2,6),(1,6,5),(2,3,7),(2,7,6),(3,4,8),(3,8,7),(4,1,5),(4,5,8)),$);\n")
+            << 36 << 4.0 << 16.0;
+        QTest::newRow("polygonal box through PnIndex") << QByteArray(
+            "#10=IFCCARTESIANPOINTLIST3D(((9.,9.,9.),(0.,0.,0.),(2.,0.,0.),"
+            "(2.,2.,0.),(0.,2.,0.),(0.,0.,1.),(2.,0.,1.),(2.,2.,1.),(0.,2.,1.)),$);\n"
+            "#11=IFCINDEXEDPOLYGONALFACE((1,4,3,2));#12=IFCINDEXEDPOLYGONALFACE((5,6,7,8));"
+            "#13=IFCINDEXEDPOLYGONALFACE((1,2,6,5));#14=IFCINDEXEDPOLYGONALFACE((2,3,7,6));"
+            "#15=IFCINDEXEDPOLYGONALFACE((3,4,8,7));#16=IFCINDEXEDPOLYGONALFACE((4,1,5,8));\n"
+            "#20=IFCPOLYGONALFACESET(#10,.T.,(#11,#12,#13,#14,#15,#16),"
+            "(2,3,4,5,6,7,8,9));\n") << 36 << 4.0 << 16.0;
+        QTest::newRow("faceted brep") << QByteArray(
+            "#31=IFCCARTESIANPOINT((1.,0.,0.));#32=IFCCARTESIANPOINT((1.,1.,0.));"
+            "#33=IFCCARTESIANPOINT((0.,1.,0.));#34=IFCCARTESIANPOINT((0.,0.,1.));"
+            "#35=IFCCARTESIANPOINT((1.,0.,1.));#36=IFCCARTESIANPOINT((1.,1.,1.));"
+            "#37=IFCCARTESIANPOINT((0.,1.,1.));\n"
+            "#41=IFCPOLYLOOP((#1,#33,#32,#31));#42=IFCPOLYLOOP((#34,#35,#36,#37));"
+            "#43=IFCPOLYLOOP((#1,#31,#35,#34));#44=IFCPOLYLOOP((#31,#32,#36,#35));"
+            "#45=IFCPOLYLOOP((#32,#33,#37,#36));#46=IFCPOLYLOOP((#33,#1,#34,#37));\n"
+            "#51=IFCFACEOUTERBOUND(#41,.T.);#52=IFCFACEOUTERBOUND(#42,.T.);"
+            "#53=IFCFACEOUTERBOUND(#43,.T.);#54=IFCFACEOUTERBOUND(#44,.T.);"
+            "#55=IFCFACEOUTERBOUND(#45,.T.);#56=IFCFACEOUTERBOUND(#46,.T.);\n"
+            "#61=IFCFACE((#51));#62=IFCFACE((#52));#63=IFCFACE((#53));"
+            "#64=IFCFACE((#54));#65=IFCFACE((#55));#66=IFCFACE((#56));\n"
+            "#70=IFCCLOSEDSHELL((#61,#62,#63,#64,#65,#66));#20=IFCFACETEDBREP(#70);\n")
+                                      << 36 << 1.0 << 6.0;
+    }
+
+    void solidsHaveTheirExactVolumeAndArea()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(int, segments);
+        QFETCH(double, volume);
+        QFETCH(double, area);
+        const SdaiModel model = openData(lines + product("#20"));
+        QVERIFY(model);
+        circleSegments(segments, 5);
+        const Geometry g = fetch(model, instance(model, 102));
+        circleSegments(36, 5);
+        QVERIFY(!g.empty());
+        QVERIFY2(std::fabs(g.volume() - volume) <= 1e-5 * volume,
+            qPrintable(QStringLiteral("volume %1, expected %2").arg(g.volume()).arg(volume)));
+        if (area > 0)
+            QVERIFY2(std::fabs(g.area() - area) <= 1e-5 * area,
+                qPrintable(QStringLiteral("area %1, expected %2").arg(g.area()).arg(area)));
+        sdaiCloseModel(model);
+    }
+
+    void mappedItemsScaleNonUniformlyAndMirror_data()
+    {
+        QTest::addColumn<QByteArray>("op");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<double>("maxX");
+        QTest::newRow("scales 2, 3, 4")
+            << QByteArray("IFCCARTESIANTRANSFORMATIONOPERATOR3DNONUNIFORM($,$,#1,2.,$,3.,4.)")
+            << 24.0 << 2.0;
+        QTest::newRow("x mirrored")
+            << QByteArray("IFCCARTESIANTRANSFORMATIONOPERATOR3D(#30,#8,#1,1.,$)") << 1.0 << 0.0;
+    }
+
+    void mappedItemsScaleNonUniformlyAndMirror()
+    {
+        QFETCH(QByteArray, op);
+        QFETCH(double, volume);
+        QFETCH(double, maxX);
+        const SdaiModel model = openData("#30=IFCDIRECTION((-1.,0.,0.));\n"
+                                         "#10=IFCBLOCK(#4,1.,1.,1.);\n"
+                                         "#11=IFCSHAPEREPRESENTATION($,'Body','CSG',(#10));\n"
+                                         "#12=IFCREPRESENTATIONMAP(#4,#11);\n#13="
+            + op + ";\n#20=IFCMAPPEDITEM(#12,#13);\n" + product("#20"));
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, 102));
+        QVERIFY(!g.empty());
+        // A mirrored copy still faces outwards, so its volume stays positive.
+        QCOMPARE(qRound(g.volume() * 1e6) / 1e6, volume);
+        QCOMPARE(static_cast<double>(g.maximum().x), maxX);
+        sdaiCloseModel(model);
+    }
+
+    void placementsNestAndGiveTheDerivedMatrix()
+    {
+        // The parent turns a quarter about z at (10, 0, 0); the child sits 1 along its x.
+        const SdaiModel model = openData("#30=IFCCARTESIANPOINT((10.,0.,0.));\n"
+                                         "#31=IFCAXIS2PLACEMENT3D(#30,#2,#8);\n"
+                                         "#32=IFCLOCALPLACEMENT($,#31);\n"
+                                         "#33=IFCCARTESIANPOINT((1.,0.,0.));\n"
+                                         "#34=IFCAXIS2PLACEMENT3D(#33,$,$);\n"
+                                         "#35=IFCLOCALPLACEMENT(#32,#34);\n"
+                                         "#20=IFCBLOCK(#4,1.,1.,1.);\n"
+            + product("#20", "#35"));
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, 102));
+        QVERIFY(!g.empty());
+        const Point lo = g.minimum(), hi = g.maximum();
+        QCOMPARE(lo.x, 9.0);
+        QCOMPARE(hi.x, 10.0);
+        QCOMPARE(lo.y, 1.0);
+        QCOMPARE(hi.y, 2.0);
+        QCOMPARE(lo.z, 0.0);
+        QCOMPARE(hi.z, 1.0);
+        double m[16];
+        getInstanceDerivedTransformationMatrix(model, instance(model, 102), &m[0], &m[1], &m[2],
+            &m[3], &m[4], &m[5], &m[6], &m[7], &m[8], &m[9], &m[10], &m[11], &m[12], &m[13], &m[14],
+            &m[15]);
+        const double expected[16] = { 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 10, 1, 0, 1 };
+        for (int k = 0; k < 16; ++k)
+            QVERIFY2(std::fabs(m[k] - expected[k]) < 1e-12, qPrintable(QString::number(k)));
+        sdaiCloseModel(model);
+    }
+
+    void circleSegmentsFollowTheCaller_data()
+    {
+        QTest::addColumn<int>("segments");
+        for (int n : { 36, 12, 4, 6 })
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+
+    void circleSegmentsFollowTheCaller()
+    {
+        QFETCH(int, segments);
+        const SdaiModel model = openData("#10=IFCCIRCLEPROFILEDEF(.AREA.,$,#7,1.);\n"
+                                         "#20=IFCEXTRUDEDAREASOLID(#10,#4,#2,1.);\n"
+            + product("#20"));
+        QVERIFY(model);
+        // The same instance asked again with another count is made again.
+        for (int n : { 36, segments }) {
+            circleSegments(n, 5);
+            const Geometry g = fetch(model, instance(model, 102));
+            QVERIFY(std::fabs(g.volume() - polygonArea(n, 1)) < 1e-6);
+            // n side quads of two triangles, two caps of n - 2.
+            QCOMPARE(static_cast<int>(g.triangleCount()), 2 * n + 2 * (n - 2));
+        }
+        circleSegments(36, 5);
+        sdaiCloseModel(model);
+    }
+
+    void farCoordinatesKeepTheirPrecisionThroughTheOffset()
+    {
+        const SdaiModel model = openData("#30=IFCCARTESIANPOINT((250000.,5000000.,0.));\n"
+                                         "#31=IFCAXIS2PLACEMENT3D(#30,$,$);\n"
+                                         "#32=IFCLOCALPLACEMENT($,#31);\n"
+                                         "#20=IFCBLOCK(#4,0.123,0.456,0.789);\n"
+            + product("#20", "#32"));
+        QVERIFY(model);
+        const SdaiInstance product = instance(model, 102);
+        std::int64_t vertices = 0, indices = 0;
+        QVERIFY(CalculateInstance(product, &vertices, &indices, nullptr) > 0);
+        std::int64_t owl = 0;
+        owlGetInstance(model, product, &owl);
+        double matrix[12], lo[3], hi[3];
+        SetBoundingBoxReference(owl, matrix, lo, hi);
+        const double centre[3] = { (lo[0] + hi[0]) / 2 + matrix[9],
+            (lo[1] + hi[1]) / 2 + matrix[10], (lo[2] + hi[2]) / 2 + matrix[11] };
+        QVERIFY(std::fabs(centre[0] - 250000.0615) < 1e-9);
+        QVERIFY(std::fabs(centre[1] - 5000000.228) < 1e-9);
+        // Without the offset single precision loses the box; with it the box is exact.
+        const Geometry raw = fetch(model, product);
+        QVERIFY(std::fabs(raw.maximum().y - raw.minimum().y - 0.456) > 1e-3);
+        SetVertexBufferOffset(model, -centre[0], -centre[1], -centre[2]);
+        const Geometry shifted = fetch(model, product);
+        QVERIFY(std::fabs(shifted.maximum().x - shifted.minimum().x - 0.123) < 1e-6);
+        QVERIFY(std::fabs(shifted.maximum().y - shifted.minimum().y - 0.456) < 1e-6);
+        QVERIFY(std::fabs(shifted.minimum().y + centre[1] - 5000000) < 1e-6);
+        SetVertexBufferOffset(model, 0, 0, 0);
+        sdaiCloseModel(model);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTessellation)
+#include "tst_tessellation.moc"
