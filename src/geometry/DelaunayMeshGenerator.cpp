@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace geometry2D {
 
@@ -20,6 +22,129 @@ constexpr double largest = 3.4028235e38;
 constexpr double leftThreshold = 1e-8;
 
 } // namespace
+
+/// A uniform grid over the vertices' bounding box. Each front edge is listed in every cell that
+/// it passes (with a spare cell on each side against rounding); two segments can only cross in a
+/// cell that both pass, so a crossing test needs only the edges listed along the tested segment.
+class DelaunayMeshGenerator::FrontGrid
+{
+public:
+    FrontGrid(double minX, double minY, double maxX, double maxY, int vertexCount)
+        : m_minX(minX)
+        , m_minY(minY)
+    {
+        // About four cells per vertex, so that cells along an outline hold few of its edges; a
+        // box without a finite positive extent gets a single cell.
+        const int side = std::clamp(int(2.0 * std::sqrt(double(vertexCount))), 1, 2048);
+        const double width = maxX - minX;
+        const double height = maxY - minY;
+        if (side > 1 && width > 0.0 && height > 0.0 && std::isfinite(width)
+            && std::isfinite(height)) {
+            m_columns = m_rows = side;
+            m_cellWidth = width / side;
+            m_cellHeight = height / side;
+        }
+        m_cells.resize(size_t(m_columns) * size_t(m_rows));
+    }
+
+    void insert(IEdge* edge)
+    {
+        forCellsAlong(*edge->start(), *edge->end(), [edge](std::vector<IEdge*>& cell) {
+            cell.push_back(edge);
+            return false;
+        });
+    }
+
+    void remove(IEdge* edge)
+    {
+        forCellsAlong(*edge->start(), *edge->end(), [edge](std::vector<IEdge*>& cell) {
+            const auto it = std::find(cell.begin(), cell.end(), edge);
+            if (it != cell.end()) {
+                *it = cell.back();
+                cell.pop_back();
+            }
+            return false;
+        });
+    }
+
+    /// Whether the predicate holds for an edge listed along the segment a-b (edges that pass
+    /// several of its cells may be offered more than once).
+    template <typename Predicate> bool anyNear(const Point& a, const Point& b, Predicate predicate)
+    {
+        return forCellsAlong(a, b, [&predicate](std::vector<IEdge*>& cell) {
+            return std::any_of(cell.cbegin(), cell.cend(), predicate);
+        });
+    }
+
+private:
+    static int clampedIndex(double offset, double cellSize, int count)
+    {
+        if (count == 1)
+            return 0;
+        const double index = offset / cellSize;
+        // NaN goes to cell 0 as well; nothing crosses a segment with such coordinates anyway.
+        if (!(index > 0.0))
+            return 0;
+        return index >= count - 1 ? count - 1 : int(index);
+    }
+
+    /// Visits the cells the segment a-b passes, from a's end, row by row; stops when the visit
+    /// returns true.
+    template <typename Visit> bool forCellsAlong(const Point& a, const Point& b, Visit visit)
+    {
+        const double dy = b.y - a.y;
+        const bool sloped = m_rows > 1 && std::abs(dy) > 0.0;
+        if (!sloped || !std::isfinite(a.x + a.y + b.x + b.y)) {
+            // One row, or coordinates without a place: the cells of the segment's box.
+            const int c0 = clampedIndex(std::min(a.x, b.x) - m_minX, m_cellWidth, m_columns);
+            const int c1 = clampedIndex(std::max(a.x, b.x) - m_minX, m_cellWidth, m_columns);
+            const int r0 = clampedIndex(std::min(a.y, b.y) - m_minY, m_cellHeight, m_rows);
+            const int r1 = clampedIndex(std::max(a.y, b.y) - m_minY, m_cellHeight, m_rows);
+            for (int r = r0; r <= r1; ++r) {
+                for (int c = c0; c <= c1; ++c) {
+                    if (visit(cell(r, c)))
+                        return true;
+                }
+            }
+            return false;
+        }
+        const int first = clampedIndex(a.y - m_minY, m_cellHeight, m_rows);
+        const int last = clampedIndex(b.y - m_minY, m_cellHeight, m_rows);
+        const int step = first <= last ? 1 : -1;
+        const double lowY = std::min(a.y, b.y);
+        const double highY = std::max(a.y, b.y);
+        const double slope = (b.x - a.x) / dy;
+        for (int r = first;; r += step) {
+            const double bandLow = std::max(lowY, m_minY + r * m_cellHeight);
+            const double bandHigh = std::min(highY, m_minY + (r + 1) * m_cellHeight);
+            const double x0 = a.x + (bandLow - a.y) * slope;
+            const double x1 = a.x + (bandHigh - a.y) * slope;
+            const int c0
+                = std::max(0, clampedIndex(std::min(x0, x1) - m_minX, m_cellWidth, m_columns) - 1);
+            const int c1 = std::min(
+                m_columns - 1, clampedIndex(std::max(x0, x1) - m_minX, m_cellWidth, m_columns) + 1);
+            for (int c = c0; c <= c1; ++c) {
+                if (visit(cell(r, c)))
+                    return true;
+            }
+            if (r == last)
+                return false;
+        }
+    }
+
+    std::vector<IEdge*>& cell(int row, int column)
+    {
+        return m_cells[size_t(row) * size_t(m_columns) + size_t(column)];
+    }
+
+    double m_minX;
+    double m_minY;
+    double m_cellWidth = 1.0;
+    double m_cellHeight = 1.0;
+    int m_columns = 1;
+    int m_rows = 1;
+    std::vector<std::vector<IEdge*>> m_cells;
+};
 
 DelaunayMeshGenerator::DelaunayMeshGenerator() = default;
 
@@ -83,30 +208,7 @@ int DelaunayMeshGenerator::run(IMesh* mesh, basic::IProgress* progress)
         --a->edgeCount;
         --e->edgeCount;
 
-        m_windowMinX = m_minX;
-        m_windowMaxX = m_maxX;
-        m_windowMinY = m_minY;
-        m_windowMaxY = m_maxY;
-        m_bestOffset = largest;
-        Vertex* apex = nullptr;
-        for (Vertex* p : qAsConst(m_candidates)) {
-            if (p == a || p == e)
-                continue;
-            if (p->x < m_windowMinX || p->x > m_windowMaxX || p->y < m_windowMinY
-                || p->y > m_windowMaxY)
-                continue;
-            if (triangleArea(*a, *e, *p) < leftThreshold)
-                continue;
-            // The Delaunay test only reads; checking it before the (costlier) front crossings
-            // picks the same apex.
-            double offset = 0.0;
-            if (!circumcentreOffset(edge, p, offset) || !(offset < m_bestOffset))
-                continue;
-            if (crossesFront(p, a) || crossesFront(e, p))
-                continue;
-            acceptApex(edge, offset);
-            apex = p;
-        }
+        Vertex* apex = chooseApex(edge);
         if (!apex)
             return -1;
         closeTriangle(edge, apex);
@@ -137,6 +239,7 @@ void DelaunayMeshGenerator::initialise()
             m_firstEdgeIndex = i;
         }
     }
+    m_frontGrid = std::make_unique<FrontGrid>(m_minX, m_minY, m_maxX, m_maxY, vertices.size());
     for (IEdge* edge : m_mesh->edges()) {
         ++edge->start()->edgeCount;
         edge->start()->onFront = true;
@@ -149,11 +252,13 @@ void DelaunayMeshGenerator::appendToFront(IEdge* edge)
 {
     m_front.append(edge);
     m_frontByEnds[EdgeKey(edge->start(), edge->end())].append(edge);
+    m_frontGrid->insert(edge);
 }
 
 void DelaunayMeshGenerator::removeFromFront(IEdge* edge)
 {
     m_front.removeOne(edge);
+    m_frontGrid->remove(edge);
     const auto it = m_frontByEnds.find(EdgeKey(edge->start(), edge->end()));
     if (it != m_frontByEnds.end()) {
         it->removeOne(edge);
@@ -212,6 +317,48 @@ void DelaunayMeshGenerator::closeTriangle(IEdge* edge, Vertex* p)
     m_mesh->addTriangle(a, e, p);
 }
 
+Vertex* DelaunayMeshGenerator::chooseApex(const IEdge* edge)
+{
+    // The apex is the candidate left of the edge with the smallest circumcentre offset (the
+    // earliest in candidate order on ties) among those whose sides to the edge's ends cross no
+    // front edge. The crossing tests are the costly part, so the Delaunay choice is made first
+    // and then tested; when it is hidden behind the front, the choice is made again without it.
+    const Vertex* a = edge->start();
+    const Vertex* e = edge->end();
+    std::vector<const Vertex*> hidden;
+    for (;;) {
+        m_windowMinX = m_minX;
+        m_windowMaxX = m_maxX;
+        m_windowMinY = m_minY;
+        m_windowMaxY = m_maxY;
+        m_bestOffset = largest;
+        Vertex* best = nullptr;
+        for (Vertex* p : qAsConst(m_candidates)) {
+            if (p == a || p == e)
+                continue;
+            if (p->x < m_windowMinX || p->x > m_windowMaxX || p->y < m_windowMinY
+                || p->y > m_windowMaxY)
+                continue;
+            double offset = 0.0;
+            if (triangleArea(*a, *e, *p) < leftThreshold || !circumcentreOffset(edge, p, offset)
+                || !(offset < m_bestOffset))
+                continue;
+            if (std::find(hidden.cbegin(), hidden.cend(), p) != hidden.cend())
+                continue;
+            narrowWindow(edge, offset);
+            best = p;
+        }
+        if (!best || isVisible(edge, best))
+            return best;
+        hidden.push_back(best);
+    }
+}
+
+bool DelaunayMeshGenerator::isVisible(const IEdge* edge, const Vertex* p) const
+{
+    return !crossesFront(p, edge->start()) && !crossesFront(edge->end(), p);
+}
+
 bool DelaunayMeshGenerator::circumcentreOffset(
     const IEdge* edge, const Vertex* p, double& offset) const
 {
@@ -229,7 +376,7 @@ bool DelaunayMeshGenerator::circumcentreOffset(
     return true;
 }
 
-void DelaunayMeshGenerator::acceptApex(const IEdge* edge, double offset)
+void DelaunayMeshGenerator::narrowWindow(const IEdge* edge, double offset)
 {
     const Point& a = *edge->start();
     const Point& e = *edge->end();
@@ -249,15 +396,13 @@ void DelaunayMeshGenerator::acceptApex(const IEdge* edge, double offset)
 
 bool DelaunayMeshGenerator::crossesFront(const Vertex* a, const Vertex* b) const
 {
-    for (const IEdge* f : m_front) {
+    return m_frontGrid->anyNear(*a, *b, [a, b](const IEdge* f) {
         const Vertex* s = f->start();
         const Vertex* t = f->end();
         if (a == s || a == t || b == s || b == t)
-            continue;
-        if (segmentsCross(*a, *b, *s, *t))
-            return true;
-    }
-    return false;
+            return false;
+        return segmentsCross(*a, *b, *s, *t);
+    });
 }
 
 } // namespace geometry2D

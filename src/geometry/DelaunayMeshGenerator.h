@@ -23,6 +23,8 @@ class Vertex;
 /// the vertices visible without crossing the front, until the front is empty. The constraint
 /// edges of the mesh are closed outlines with the area to fill on their left (outer outlines
 /// counter-clockwise, holes clockwise). No vertices are added. One generator serves one run.
+/// Every front edge still scans the candidate vertices, so the cost grows with the square of the
+/// vertex count; front crossings are looked up in a grid, and only for the best candidates.
 class DelaunayMeshGenerator
 {
 public:
@@ -39,6 +41,7 @@ public:
 
 private:
     using EdgeKey = QPair<const Vertex*, const Vertex*>;
+    class FrontGrid;
 
     void message(const char* text) const;
     void initialise();
@@ -49,10 +52,17 @@ private:
     IEdge* takeFrontEdge(const Vertex* a, const Vertex* b);
     void releaseCount(Vertex* vertex);
     void closeTriangle(IEdge* edge, Vertex* apex);
+    /// The vertex that closes the edge into the constrained Delaunay triangle; null when none
+    /// is admissible.
+    Vertex* chooseApex(const IEdge* edge);
+    /// Neither side from the edge's ends to p crosses a front edge.
+    bool isVisible(const IEdge* edge, const Vertex* p) const;
     /// The circumcentre offset of the candidate from the edge's midpoint along the edge's left
     /// normal; false when the candidate is (nearly) on the edge's line or right of it.
     bool circumcentreOffset(const IEdge* edge, const Vertex* p, double& offset) const;
-    void acceptApex(const IEdge* edge, double offset);
+    /// Takes the offset as the best so far and shrinks the search window to the bounding square
+    /// of that circumcircle.
+    void narrowWindow(const IEdge* edge, double offset);
     bool crossesFront(const Vertex* a, const Vertex* b) const;
 
     IMesh* m_mesh = nullptr;
@@ -61,6 +71,9 @@ private:
     QList<IEdge*> m_front;
     /// The front edges by their ends, each list in front order, to find closing edges at once.
     QHash<EdgeKey, QList<IEdge*>> m_frontByEnds;
+    /// The front edges by the grid cells they pass, so that a crossing test looks only at edges
+    /// near the tested segment.
+    std::unique_ptr<FrontGrid> m_frontGrid;
     int m_firstEdgeIndex = 0;
     double m_minX = 0.0;
     double m_minY = 0.0;

@@ -290,6 +290,66 @@ private slots:
         QVERIFY(std::abs(area - 3.0) < 1e-12);
     }
 
+    void manyVerticesAreTiledExactly_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("shear");
+        QTest::addColumn<bool>("withHole");
+        QTest::newRow("star of 60") << 60 << 0.0 << false;
+        QTest::newRow("sheared star of 400") << 400 << 3.0 << false;
+        QTest::newRow("star of 500 with a hole") << 500 << 0.5 << true;
+    }
+    void manyVerticesAreTiledExactly()
+    {
+        // Star outlines with random radii: enough vertices for the front to be searched by
+        // regions. The triangles must cover the outline's area exactly, with none overlapping.
+        QFETCH(int, count);
+        QFETCH(double, shear);
+        QFETCH(bool, withHole);
+        TestMesh mesh;
+        quint32 seed = 12345;
+        const auto random = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return double((seed >> 8) & 0xffff) / 65536.0;
+        };
+        const auto addRing = [&](int n, double low, double high, bool clockwise) {
+            const int first = mesh.vertices().size();
+            double area = 0.0;
+            for (int i = 0; i < n; ++i) {
+                const double a = 2 * M_PI * i / n;
+                const double r = low + (high - low) * random();
+                const double y = r * std::sin(a);
+                mesh.add(r * std::cos(a) + shear * y, y);
+            }
+            QVector<int> loop;
+            for (int i = 0; i < n; ++i)
+                loop.append(first + (clockwise ? n - 1 - i : i));
+            mesh.addLoop(loop);
+            for (int i = 0; i < n; ++i) {
+                const Vertex* p = mesh.vertices().at(first + i);
+                const Vertex* q = mesh.vertices().at(first + (i + 1) % n);
+                area += (p->x * q->y - q->x * p->y) / 2.0;
+            }
+            return area;
+        };
+        double area = addRing(count, 60.0, 100.0, false);
+        int expected = count - 2;
+        if (withHole) {
+            area -= addRing(count / 3, 20.0, 30.0, true);
+            expected += count / 3 + 2;
+        }
+        QCOMPARE(DelaunayMeshGenerator().run(&mesh, nullptr), 1);
+        const QList<IMeshTriangle*> triangles = mesh.triangles();
+        QCOMPARE(triangles.size(), expected);
+        double covered = 0.0;
+        for (const IMeshTriangle* t : triangles) {
+            QVERIFY(signedArea(t) > 0.0);
+            covered += signedArea(t);
+        }
+        QVERIFY2(std::abs(covered - area) < 1e-9 * area,
+            qPrintable(QStringLiteral("%1 of %2").arg(covered).arg(area)));
+    }
+
     void triangleCornersAndFlip()
     {
         Vertex a(0, 0, "0"), b(1, 0, "1"), c(0, 1, "2");
