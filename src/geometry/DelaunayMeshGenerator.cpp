@@ -150,6 +150,7 @@ DelaunayMeshGenerator::DelaunayMeshGenerator() = default;
 
 DelaunayMeshGenerator::~DelaunayMeshGenerator() = default;
 
+// The texts are marked for translation where they are written.
 void DelaunayMeshGenerator::message(const char* text) const
 {
     if (m_progress)
@@ -160,14 +161,14 @@ int DelaunayMeshGenerator::run(IMesh* mesh, basic::IProgress* progress)
 {
     m_mesh = mesh;
     m_progress = progress;
-    message("Initialise mesh generator.");
+    message(QT_TRANSLATE_NOOP("QObject", "Initialise mesh generator."));
     initialise();
 
     const QList<IEdge*> edges = m_mesh->edges();
     for (IEdge* edge : edges)
         appendToFront(edge);
     m_candidates = QList<Vertex*>::fromVector(m_mesh->vertices());
-    message("Start meshing.");
+    message(QT_TRANSLATE_NOOP("QObject", "Start meshing."));
 
     if (m_candidates.size() == 3) {
         // A single triangle needs no search; without an edge there is nothing to close.
@@ -185,7 +186,7 @@ int DelaunayMeshGenerator::run(IMesh* mesh, basic::IProgress* progress)
     }
 
     if (m_front.isEmpty()) {
-        message("Finished.");
+        message(QT_TRANSLATE_NOOP("QObject", "Finished."));
         return 1;
     }
 
@@ -193,7 +194,7 @@ int DelaunayMeshGenerator::run(IMesh* mesh, basic::IProgress* progress)
     for (;;) {
         if (m_progress) {
             if (m_progress->isCanceled()) {
-                message("Meshing aborted.");
+                message(QT_TRANSLATE_NOOP("QObject", "Meshing aborted."));
                 return -1;
             }
             m_progress->message(QCoreApplication::translate("QObject", "%1 active edges left ...")
@@ -213,7 +214,7 @@ int DelaunayMeshGenerator::run(IMesh* mesh, basic::IProgress* progress)
             return -1;
         closeTriangle(edge, apex);
         if (m_front.isEmpty()) {
-            message("Finished.");
+            message(QT_TRANSLATE_NOOP("QObject", "Finished."));
             return 1;
         }
     }
