@@ -1,5 +1,6 @@
 #include "basic/Version.h"
 #include "basic/strings.h"
+#include "testFiles.h"
 
 #include <QtTest>
 
@@ -203,15 +204,15 @@ private slots:
         QVERIFY(temp.isValid());
         const QDir root(temp.path());
         QVERIFY(root.mkpath(QStringLiteral("src/sub")));
-        writeFile(root.filePath(QStringLiteral("src/a.txt")), "a");
-        writeFile(root.filePath(QStringLiteral("src/.hidden")), "h");
-        writeFile(root.filePath(QStringLiteral("src/sub/b.txt")), "b");
+        QVERIFY(testFiles::write(root.filePath(QStringLiteral("src/a.txt")), "a"));
+        QVERIFY(testFiles::write(root.filePath(QStringLiteral("src/.hidden")), "h"));
+        QVERIFY(testFiles::write(root.filePath(QStringLiteral("src/sub/b.txt")), "b"));
 
         const QString copy = root.filePath(QStringLiteral("copy"));
         QVERIFY(basic::copyRecursively(root.filePath(QStringLiteral("src")), copy));
-        QCOMPARE(readFile(copy + QStringLiteral("/a.txt")), QByteArray("a"));
-        QCOMPARE(readFile(copy + QStringLiteral("/.hidden")), QByteArray("h"));
-        QCOMPARE(readFile(copy + QStringLiteral("/sub/b.txt")), QByteArray("b"));
+        QCOMPARE(testFiles::read(copy + QStringLiteral("/a.txt")), QByteArray("a"));
+        QCOMPARE(testFiles::read(copy + QStringLiteral("/.hidden")), QByteArray("h"));
+        QCOMPARE(testFiles::read(copy + QStringLiteral("/sub/b.txt")), QByteArray("b"));
         // The target folder exists now, so a second copy fails rather than merging.
         QVERIFY(!basic::copyRecursively(root.filePath(QStringLiteral("src")), copy));
         // A single file onto an existing file fails too.
@@ -232,25 +233,12 @@ private slots:
         const QDir root(temp.path());
         QVERIFY(root.mkpath(QStringLiteral("keep")));
         QVERIFY(root.mkpath(QStringLiteral("gone")));
-        writeFile(root.filePath(QStringLiteral("keep/data.txt")), "x");
+        QVERIFY(testFiles::write(root.filePath(QStringLiteral("keep/data.txt")), "x"));
         QVERIFY(QFile::link(root.filePath(QStringLiteral("keep")),
             root.filePath(QStringLiteral("gone/link"))));
         basic::removeDirRecursively(root.filePath(QStringLiteral("gone")));
         QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("gone"))));
-        QCOMPARE(readFile(root.filePath(QStringLiteral("keep/data.txt"))), QByteArray("x"));
-    }
-
-private:
-    static void writeFile(const QString& path, const QByteArray& data)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(data);
-    }
-    static QByteArray readFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QCOMPARE(testFiles::read(root.filePath(QStringLiteral("keep/data.txt"))), QByteArray("x"));
     }
 };
 

@@ -1,20 +1,10 @@
 #include "basic/TempDirectory.h"
+#include "testFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-} // namespace
 
 class TestTempDirectory : public QObject
 {
@@ -37,9 +27,9 @@ void TestTempDirectory::folderIsCreatedOnceAndRemovedWithItsContents()
         QVERIFY(path.endsWith(QLatin1Char('/')));
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(temp.path(), path);
-        QVERIFY(writeFile(path + QStringLiteral("a.txt"), "a"));
-        QVERIFY(writeFile(path + QStringLiteral(".hidden"), "h"));
-        QVERIFY(writeFile(path + QStringLiteral("sub/deeper/.hidden/b.txt"), "b"));
+        QVERIFY(testFiles::write(path + QStringLiteral("a.txt"), "a"));
+        QVERIFY(testFiles::write(path + QStringLiteral(".hidden"), "h"));
+        QVERIFY(testFiles::write(path + QStringLiteral("sub/deeper/.hidden/b.txt"), "b"));
     }
     QVERIFY(!QFileInfo::exists(path));
 }
@@ -56,10 +46,10 @@ void TestTempDirectory::twoObjectsGetDifferentFolders()
 void TestTempDirectory::removalLeavesLinkTargetsAlone()
 {
     QTemporaryDir outside;
-    QVERIFY(writeFile(outside.path() + QStringLiteral("/keep.txt"), "keep"));
+    QVERIFY(testFiles::write(outside.path() + QStringLiteral("/keep.txt"), "keep"));
     QTemporaryDir holder;
     const QString folder = holder.path() + QStringLiteral("/doomed");
-    QVERIFY(writeFile(folder + QStringLiteral("/x.txt"), "x"));
+    QVERIFY(testFiles::write(folder + QStringLiteral("/x.txt"), "x"));
     QVERIFY(QFile::link(outside.path(), folder + QStringLiteral("/linkedFolder")));
     QVERIFY(QFile::link(
         outside.path() + QStringLiteral("/keep.txt"), folder + QStringLiteral("/linkedFile")));

@@ -1,5 +1,6 @@
 #include "basic/IProgress.h"
 #include "basic/zipArchives.h"
+#include "testFiles.h"
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -19,19 +20,6 @@ public:
     void message(const QString& line) override { lines.append(line); }
     QStringList lines;
 };
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Writes an archive entry by entry with QuaZip itself, so names the helpers would never write
 // can be tried.
@@ -91,14 +79,14 @@ void TestZipArchives::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_source = m_dir->path() + QStringLiteral("/issue");
-    QVERIFY(writeFile(m_source + QStringLiteral("/bcf.version"), "<Version/>"));
-    QVERIFY(writeFile(m_source + QStringLiteral("/.hidden"), "not packed"));
-    QVERIFY(writeFile(m_source + QStringLiteral("/topic/markup.bcf"), "<Markup/>"));
-    QVERIFY(writeFile(m_source + QStringLiteral("/topic/empty.png"), QByteArray()));
+    QVERIFY(testFiles::write(m_source + QStringLiteral("/bcf.version"), "<Version/>"));
+    QVERIFY(testFiles::write(m_source + QStringLiteral("/.hidden"), "not packed"));
+    QVERIFY(testFiles::write(m_source + QStringLiteral("/topic/markup.bcf"), "<Markup/>"));
+    QVERIFY(testFiles::write(m_source + QStringLiteral("/topic/empty.png"), QByteArray()));
     QByteArray big;
     for (int i = 0; i < 20000; ++i)
         big.append(char((i * 31) % 251));
-    QVERIFY(writeFile(m_source + QStringLiteral("/topic/views/snapshot.png"), big));
+    QVERIFY(testFiles::write(m_source + QStringLiteral("/topic/views/snapshot.png"), big));
 }
 
 void TestZipArchives::recursiveRoundTripKeepsTreeAndContent()
@@ -135,8 +123,8 @@ void TestZipArchives::recursiveRoundTripKeepsTreeAndContent()
         (QStringList {
             "bcf.version", "topic/empty.png", "topic/markup.bcf", "topic/views/snapshot.png" }));
     for (const QString& file : filesBelow(target))
-        QCOMPARE(readFile(target + QLatin1Char('/') + file),
-            readFile(m_source + QLatin1Char('/') + file));
+        QCOMPARE(testFiles::read(target + QLatin1Char('/') + file),
+            testFiles::read(m_source + QLatin1Char('/') + file));
 }
 
 void TestZipArchives::nonRecursiveWritesTopFilesOnly()
@@ -222,7 +210,7 @@ void TestZipArchives::linkInTargetCannotLeadOutside()
 void TestZipArchives::unreadableArchivesGiveEmptyLists()
 {
     const QString notZip = m_dir->path() + QStringLiteral("/plain.zip");
-    QVERIFY(writeFile(notZip, "this is no archive"));
+    QVERIFY(testFiles::write(notZip, "this is no archive"));
     const QString target = m_dir->path() + QStringLiteral("/target");
     QVERIFY(basic::extractZipArchive(notZip, target, nullptr).isEmpty());
     QVERIFY(basic::extractZipArchive(QString(), target, nullptr).isEmpty());
@@ -236,9 +224,9 @@ void TestZipArchives::singleEntryExtraction()
     const QString archive = m_dir->path() + QStringLiteral("/issue.zip");
     QVERIFY(basic::compressDirectory(m_source, archive, nullptr, true));
     const QString target = m_dir->path() + QStringLiteral("/one/markup.xml");
-    QVERIFY(writeFile(target, "earlier"));
+    QVERIFY(testFiles::write(target, "earlier"));
     QVERIFY(basic::extractFileFromArchive(archive, "topic/markup.bcf", target));
-    QCOMPARE(readFile(target), QByteArray("<Markup/>"));
+    QCOMPARE(testFiles::read(target), QByteArray("<Markup/>"));
     const QString other = m_dir->path() + QStringLiteral("/one/other.xml");
     QVERIFY(!basic::extractFileFromArchive(archive, "topic/missing.bcf", other));
     QVERIFY(!QFile::exists(other));
@@ -248,8 +236,8 @@ void TestZipArchives::removeFilesStopsAtFirstFailure()
 {
     const QString a = m_dir->path() + QStringLiteral("/a");
     const QString b = m_dir->path() + QStringLiteral("/b");
-    QVERIFY(writeFile(a, "a"));
-    QVERIFY(writeFile(b, "b"));
+    QVERIFY(testFiles::write(a, "a"));
+    QVERIFY(testFiles::write(b, "b"));
     QVERIFY(!basic::removeFiles({ a, m_dir->path() + QStringLiteral("/missing"), b }));
     QVERIFY(!QFile::exists(a));
     QVERIFY(QFile::exists(b));

@@ -1,5 +1,6 @@
 #include "basic/IProgress.h"
 #include "basic/ZipUnzip.h"
+#include "testFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,19 +109,6 @@ struct PackedFile
     }
 };
 
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestZipUnzip : public QObject
@@ -147,13 +135,13 @@ void TestZipUnzip::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_project = m_dir->path() + QStringLiteral("/project");
-    QVERIFY(writeFile(m_project + QStringLiteral("/site.pfs"), "<project/>"));
-    QVERIFY(writeFile(m_project + QStringLiteral("/site.global/config.xml"), "<config/>"));
-    QVERIFY(writeFile(m_project + QStringLiteral("/site.global/empty.txt"), QByteArray()));
+    QVERIFY(testFiles::write(m_project + QStringLiteral("/site.pfs"), "<project/>"));
+    QVERIFY(testFiles::write(m_project + QStringLiteral("/site.global/config.xml"), "<config/>"));
+    QVERIFY(testFiles::write(m_project + QStringLiteral("/site.global/empty.txt"), QByteArray()));
     QByteArray binary;
     for (int i = 0; i < 70000; ++i)
         binary.append(char(i * 7 % 256));
-    QVERIFY(writeFile(m_project + QStringLiteral("/Modelle/h\u00e4user.bin"), binary));
+    QVERIFY(testFiles::write(m_project + QStringLiteral("/Modelle/h\u00e4user.bin"), binary));
 }
 
 void TestZipUnzip::packedFileHoldsRootCountAndEntries()
@@ -183,7 +171,7 @@ void TestZipUnzip::packedFileHoldsRootCountAndEntries()
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(packed.entries.at(i).first, expectedOrder.at(i));
         QVERIFY(packed.entries.at(i).first.startsWith(packed.root + QLatin1Char('/')));
-        QCOMPARE(packed.entries.at(i).second, readFile(expectedOrder.at(i)));
+        QCOMPARE(packed.entries.at(i).second, testFiles::read(expectedOrder.at(i)));
     }
 
     QStringList expectedLines;
@@ -244,7 +232,7 @@ void TestZipUnzip::failedPackingKeepsTheEarlierFile()
     // A folder listed as a file exists but cannot be read: the packing fails after it started,
     // and the packed file of an earlier run must come through untouched.
     const QString output = m_dir->path() + QStringLiteral("/site.vqa");
-    QVERIFY(writeFile(output, "earlier packed project"));
+    QVERIFY(testFiles::write(output, "earlier packed project"));
     const QString folder = m_project + QStringLiteral("/site.global");
     const basic::ErrorCode result
         = basic::ZipUnzip::compressFiles(output, m_project + QStringLiteral("/site.pfs"),
@@ -252,7 +240,7 @@ void TestZipUnzip::failedPackingKeepsTheEarlierFile()
     QCOMPARE(result.code, -1);
     QCOMPARE(
         result.message(), QStringLiteral("File [%1] could not be opened for reading.").arg(folder));
-    QCOMPARE(readFile(output), QByteArray("earlier packed project"));
+    QCOMPARE(testFiles::read(output), QByteArray("earlier packed project"));
 }
 
 void TestZipUnzip::unwritableTargetIsReported()
