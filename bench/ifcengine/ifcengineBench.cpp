@@ -1,11 +1,14 @@
-// Benchmark of the IFC engine's reading layer: opens each file the way the IFC import does
-// (header first, then with the schema the header names), walks every attribute of every
-// instance by name as its declared kind, and prints the times and the peak memory. When Node
-// and the build's web-ifc package are there, web-ifc opens the same file in the same run.
-//   ifcengineBench [--copies N] [--no-peer] [FILE.ifc ...]
+// Benchmark of the IFC engine: opens each file the way the IFC import does (header first, then
+// with the schema the header names), walks every attribute of every instance by name as its
+// declared kind, and prints the times and the peak memory; then opens it again and tessellates
+// every product the way the import does (entity by entity, buffers copied out, conceptual
+// faces read), and prints time, triangles and peak memory. When Node and the build's web-ifc
+// package are there, web-ifc opens and tessellates the same file in the same run.
+//   ifcengineBench [--copies N] [--no-peer] [--no-walk] [FILE.ifc ...]
 // --copies N writes the generated walls-and-openings file with N copies and measures it too.
 
 #include "platform/ifcengine/engine.h"
+#include "platform/ifcengine/engineGeometry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,7 +21,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace ifcengine;
 
@@ -128,7 +133,132 @@ WalkCounts walk(SdaiModel model)
     return counts;
 }
 
-void measure(const QString& path, bool peer)
+struct TessellationCounts
+{
+    long long products = 0;
+    long long withGeometry = 0;
+    long long triangles = 0;
+};
+
+// Every product in the order the importer asks for them: IfcProduct's own instances, then each
+// subtype's, depth first in schema order; then the space boundaries.
+TessellationCounts tessellate(SdaiModel model)
+{
+    TessellationCounts counts;
+    const std::int64_t entities = engiGetEntityCount(model);
+    std::vector<std::vector<SdaiEntity>> children(static_cast<std::size_t>(entities));
+    std::vector<SdaiEntity> all(static_cast<std::size_t>(entities));
+    for (std::int64_t e = 0; e < entities; ++e)
+        all[static_cast<std::size_t>(e)] = engiGetEntityElement(model, e);
+    for (std::int64_t e = 0; e < entities; ++e) {
+        const SdaiEntity parent = engiGetEntityParent(all[static_cast<std::size_t>(e)]);
+        for (std::int64_t p = 0; parent && p < entities; ++p) {
+            if (all[static_cast<std::size_t>(p)] == parent)
+                children[static_cast<std::size_t>(p)].push_back(all[static_cast<std::size_t>(e)]);
+        }
+    }
+    std::vector<SdaiInstance> order;
+    std::function<void(SdaiEntity)> walk = [&](SdaiEntity entity) {
+        const SdaiAggr extent = sdaiGetEntityExtent(model, entity);
+        for (SdaiInteger m = 0; m < sdaiGetMemberCount(extent); ++m) {
+            SdaiInstance instance = 0;
+            engiGetAggrElement(extent, m, sdaiINSTANCE, &instance);
+            order.push_back(instance);
+        }
+        for (std::int64_t e = 0; e < entities; ++e) {
+            if (all[static_cast<std::size_t>(e)] == entity) {
+                for (SdaiEntity child : children[static_cast<std::size_t>(e)])
+                    walk(child);
+            }
+        }
+    };
+    if (const SdaiEntity product = sdaiGetEntity(model, "IfcProduct"))
+        walk(product);
+    const SdaiAggr boundaries = sdaiGetEntityExtentBN(model, "IfcRelSpaceBoundary");
+    for (SdaiInteger m = 0; m < sdaiGetMemberCount(boundaries); ++m) {
+        SdaiInstance instance = 0;
+        engiGetAggrElement(boundaries, m, sdaiINSTANCE, &instance);
+        order.push_back(instance);
+    }
+    std::vector<float> vertices;
+    std::vector<std::int32_t> indices;
+    for (SdaiInstance instance : order) {
+        ++counts.products;
+        const std::int64_t bytes = SetFormat(model, (1u << 8) | (1u << 9) | (1u << 10) | (1u << 28),
+            (1u << 2) | (1u << 3) | (1u << 8) | (1u << 9) | (1u << 10) | (1u << 28));
+        setFilter(model, 1 | 2 | (1 << 28), 1 | 2 | (1 << 28));
+        circleSegments(36, 5);
+        std::int64_t vertexCount = 0, indexCount = 0;
+        CalculateInstance(instance, &vertexCount, &indexCount, nullptr);
+        if (vertexCount > 0 && indexCount > 0) {
+            ++counts.withGeometry;
+            vertices.resize(static_cast<std::size_t>(vertexCount * bytes / 4));
+            indices.resize(static_cast<std::size_t>(indexCount));
+            UpdateInstanceVertexBuffer(instance, vertices.data());
+            UpdateInstanceIndexBuffer(instance, indices.data());
+            const std::int64_t faces = getConceptualFaceCnt(instance);
+            for (std::int64_t f = 0; f < faces; ++f) {
+                std::int64_t start = 0, triangles = 0;
+                const std::int64_t face = getConceptualFaceEx(instance, f, &start, &triangles,
+                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+                GetConceptualFaceMaterial(face);
+                counts.triangles += triangles / 3;
+            }
+        }
+        cleanMemory(model, 0);
+    }
+    return counts;
+}
+
+void measureTessellation(const QString& path, double fileMb, bool peer)
+{
+    const QString u16path = QFileInfo(path).absoluteFilePath();
+    malloc_trim(0);
+    resetPeak();
+    const long rssBefore = statusKb("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    const SdaiModel header
+        = sdaiOpenModelBNUnicode(0, reinterpret_cast<const char16_t*>(u16path.utf16()), nullptr);
+    QString schema;
+    const char16_t* item = nullptr;
+    for (int i = 0; header && GetSPFFHeaderItem(header, 9, i, sdaiUNICODE, &item) == 0; ++i)
+        schema += QString::fromUtf16(item) + ";";
+    sdaiCloseModel(header);
+    const QString exp = schemaFile(schema.toUpper());
+    const SdaiModel model = exp.isEmpty()
+        ? 0
+        : sdaiOpenModelBNUnicode(0, reinterpret_cast<const char16_t*>(u16path.utf16()),
+            reinterpret_cast<const char16_t*>(exp.utf16()));
+    if (!model)
+        return;
+    const double openMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    const TessellationCounts counts = tessellate(model);
+    const double tessellateMs = timer.nsecsElapsed() / 1e6;
+    const long peak = statusKb("VmHWM:") - rssBefore;
+    sdaiCloseModel(model);
+    std::printf("  engine : open + tessellate %8.1f + %8.1f ms  %lld of %lld products, %lld "
+                "triangles, peak %7.1f MB (%.2fx file)\n",
+        openMs, tessellateMs, counts.withGeometry, counts.products, counts.triangles, peak / 1024.0,
+        peak / 1024.0 / fileMb);
+    if (!peer)
+        return;
+    const QString modules = QStringLiteral(ZELTA_NODE_MODULES);
+    if (!QFileInfo::exists(modules + "/web-ifc"))
+        return;
+    QProcess node;
+    node.start(QStringLiteral(ZELTA_NODE),
+        { QStringLiteral(ZELTA_IFC_PEERS) + "/webIfcTessellate.js", modules, u16path, "36" });
+    if (!node.waitForFinished(1800000) || node.exitCode() != 0) {
+        std::printf(
+            "  web-ifc: tessellation failed: %s\n", node.readAllStandardError().constData());
+        return;
+    }
+    std::printf("  web-ifc: %s", node.readAllStandardOutput().constData());
+}
+
+void measure(const QString& path, bool peer, bool walkAttributes)
 {
     const QString u16path = QFileInfo(path).absoluteFilePath();
     const double fileMb = QFileInfo(path).size() / 1048576.0;
@@ -169,6 +299,12 @@ void measure(const QString& path, bool peer)
         std::printf("  engine: cannot open (schema '%s')\n", qPrintable(schema));
         return;
     }
+    if (!walkAttributes) {
+        sdaiCloseModel(model);
+        std::printf("  engine : open %8.1f ms\n", openMs);
+        measureTessellation(path, fileMb, peer);
+        return;
+    }
     QElapsedTimer timer;
     const long peakOpen = statusKb("VmHWM:") - rssBefore;
     timer.start();
@@ -180,21 +316,21 @@ void measure(const QString& path, bool peer)
                 "instances, %lld values, peak %7.1f MB (%.2fx file)\n",
         openMs, peakOpen / 1024.0, peakOpen / 1024.0 / fileMb, walkMs, counts.instances,
         counts.values, peakWalk / 1024.0, peakWalk / 1024.0 / fileMb);
-    if (!peer)
-        return;
     const QString modules = QStringLiteral(ZELTA_NODE_MODULES);
-    if (!QFileInfo::exists(modules + "/web-ifc")) {
+    if (peer && !QFileInfo::exists(modules + "/web-ifc")) {
         std::printf("  web-ifc: not installed in the build folder\n");
-        return;
+        peer = false;
     }
-    QProcess node;
-    node.start(QStringLiteral(ZELTA_NODE),
-        { QStringLiteral(ZELTA_IFC_PEERS) + "/webIfcOpen.js", modules, u16path });
-    if (!node.waitForFinished(600000) || node.exitCode() != 0) {
-        std::printf("  web-ifc: failed: %s\n", node.readAllStandardError().constData());
-        return;
+    if (peer) {
+        QProcess node;
+        node.start(QStringLiteral(ZELTA_NODE),
+            { QStringLiteral(ZELTA_IFC_PEERS) + "/webIfcOpen.js", modules, u16path });
+        if (!node.waitForFinished(600000) || node.exitCode() != 0)
+            std::printf("  web-ifc: failed: %s\n", node.readAllStandardError().constData());
+        else
+            std::printf("  web-ifc: %s", node.readAllStandardOutput().constData());
     }
-    std::printf("  web-ifc: %s", node.readAllStandardOutput().constData());
+    measureTessellation(path, fileMb, peer);
 }
 
 } // namespace
@@ -205,12 +341,15 @@ int main(int argc, char** argv)
     QStringList files;
     int copies = 0;
     bool peer = true;
+    bool walkAttributes = true;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--copies" && i + 1 < args.size())
             copies = args[++i].toInt();
         else if (args[i] == "--no-peer")
             peer = false;
+        else if (args[i] == "--no-walk")
+            walkAttributes = false;
         else
             files << args[i];
     }
@@ -227,10 +366,11 @@ int main(int argc, char** argv)
         files << out;
     }
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: ifcengineBench [--copies N] [--no-peer] [FILE.ifc ...]\n");
+        std::fprintf(
+            stderr, "usage: ifcengineBench [--copies N] [--no-peer] [--no-walk] [FILE.ifc ...]\n");
         return 2;
     }
     for (const QString& file : files)
-        measure(file, peer);
+        measure(file, peer, walkAttributes);
     return 0;
 }

@@ -225,7 +225,7 @@ void setFilter(SdaiModel, std::int64_t, std::int64_t) { }
 void circleSegments(std::int64_t circles, std::int64_t)
 {
     g_circleSegments.store(
-        static_cast<int>(std::max<std::int64_t>(3, std::min<std::int64_t>(circles, 4096))));
+        static_cast<int>(std::max<std::int64_t>(3, std::min<std::int64_t>(circles, 1024))));
 }
 
 void setBRepProperties(SdaiModel, std::int64_t, double, double, std::int64_t) { }

@@ -155,6 +155,227 @@ private slots:
                                       << 36 << 1.0 << 6.0;
     }
 
+    void moreSolidsHaveTheirExactVolume_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<double>("volume");
+        QTest::newRow("tapered extrusion, 2 x 2 to 1 x 1")
+            << QByteArray("#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,#7,2.,2.);\n"
+                          "#11=IFCRECTANGLEPROFILEDEF(.AREA.,$,#7,1.,1.);\n"
+                          "#20=IFCEXTRUDEDAREASOLIDTAPERED(#10,#4,#2,3.,#11);\n")
+            << 7.0;
+        // A half disc: an arc from 0 to pi radians closed by its diameter.
+        QTest::newRow("trimmed circle in a composite curve") << QByteArray(
+            "#11=IFCCIRCLE(#7,1.);\n"
+            "#12=IFCTRIMMEDCURVE(#11,(IFCPARAMETERVALUE(0.)),"
+            "(IFCPARAMETERVALUE(3.141592653589793)),.T.,.PARAMETER.);\n"
+            "#13=IFCCARTESIANPOINT((-1.,0.));#14=IFCCARTESIANPOINT((1.,0.));\n"
+            "#15=IFCPOLYLINE((#13,#14));\n"
+            "#16=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#12);\n"
+            "#17=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#15);\n"
+            "#18=IFCCOMPOSITECURVE((#16,#17),.F.);\n"
+            "#10=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#18);\n"
+            "#20=IFCEXTRUDEDAREASOLID(#10,#4,#2,1.);\n") << polygonArea(12, 1) / 2;
+        // Clipped where x < 5 and z > 5: a quarter of the upper half goes.
+        QTest::newRow("polygonal bounded half space")
+            << QByteArray("#10=IFCBLOCK(#4,10.,10.,10.);\n"
+                          "#11=IFCCARTESIANPOINT((0.,0.,5.));#12=IFCAXIS2PLACEMENT3D(#11,$,$);"
+                          "#13=IFCPLANE(#12);\n"
+                          "#14=IFCCARTESIANPOINT((-1.,-1.));#15=IFCCARTESIANPOINT((5.,-1.));"
+                          "#16=IFCCARTESIANPOINT((5.,11.));#17=IFCCARTESIANPOINT((-1.,11.));\n"
+                          "#18=IFCPOLYLINE((#14,#15,#16,#17,#14));\n"
+                          "#19=IFCPOLYGONALBOUNDEDHALFSPACE(#13,.F.,#4,#18);\n"
+                          "#20=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#10,#19);\n")
+            << 750.0;
+        QTest::newRow("union of overlapping blocks")
+            << QByteArray("#10=IFCBLOCK(#4,2.,2.,2.);\n"
+                          "#11=IFCCARTESIANPOINT((1.,1.,1.));#12=IFCAXIS2PLACEMENT3D(#11,$,$);"
+                          "#13=IFCBLOCK(#12,2.,2.,2.);\n"
+                          "#20=IFCBOOLEANRESULT(.UNION.,#10,#13);\n")
+            << 15.0;
+        QTest::newRow("intersection of overlapping blocks")
+            << QByteArray("#10=IFCBLOCK(#4,2.,2.,2.);\n"
+                          "#11=IFCCARTESIANPOINT((1.,1.,1.));#12=IFCAXIS2PLACEMENT3D(#11,$,$);"
+                          "#13=IFCBLOCK(#12,2.,2.,2.);\n"
+                          "#20=IFCBOOLEANRESULT(.INTERSECTION.,#10,#13);\n")
+            << 1.0;
+        QTest::newRow("difference of blocks that only touch") << QByteArray(
+            "#10=IFCBLOCK(#4,2.,2.,2.);\n"
+            "#11=IFCCARTESIANPOINT((2.,2.,2.));#12=IFCAXIS2PLACEMENT3D(#11,$,$);"
+            "#13=IFCBLOCK(#12,2.,2.,2.);\n"
+            "#20=IFCBOOLEANRESULT(.DIFFERENCE.,#10,#13);\n") << 8.0;
+    }
+
+    void moreSolidsHaveTheirExactVolume()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(double, volume);
+        const SdaiModel model = openData(lines + product("#20"));
+        QVERIFY(model);
+        circleSegments(12, 5);
+        const Geometry g = fetch(model, instance(model, 102));
+        circleSegments(36, 5);
+        QVERIFY(!g.empty());
+        QVERIFY2(std::fabs(g.volume() - volume) <= 1e-6 * volume,
+            qPrintable(QStringLiteral("volume %1, expected %2").arg(g.volume()).arg(volume)));
+        sdaiCloseModel(model);
+    }
+
+    void advancedBrepFacesFollowTheirSurfaces()
+    {
+        // A cylinder of radius 1 and height 2: a plane face at each end bounded by a circle,
+        // and a cylindrical face bounded by both circles and the seam.
+        const SdaiModel model = openData(
+            "#31=IFCCARTESIANPOINT((1.,0.,0.));#32=IFCCARTESIANPOINT((1.,0.,2.));\n"
+            "#33=IFCVERTEXPOINT(#31);#34=IFCVERTEXPOINT(#32);\n"
+            "#35=IFCCARTESIANPOINT((0.,0.,2.));#36=IFCAXIS2PLACEMENT3D(#35,$,$);\n"
+            "#37=IFCCIRCLE(#4,1.);#38=IFCCIRCLE(#36,1.);\n"
+            "#39=IFCEDGECURVE(#33,#33,#37,.T.);#40=IFCEDGECURVE(#34,#34,#38,.T.);\n"
+            "#41=IFCPOLYLINE((#31,#32));#42=IFCEDGECURVE(#33,#34,#41,.T.);\n"
+            "#43=IFCPLANE(#4);#45=IFCORIENTEDEDGE(*,*,#39,.F.);#46=IFCEDGELOOP((#45));\n"
+            "#47=IFCFACEOUTERBOUND(#46,.T.);#48=IFCADVANCEDFACE((#47),#43,.F.);\n"
+            "#52=IFCPLANE(#36);#49=IFCORIENTEDEDGE(*,*,#40,.T.);#50=IFCEDGELOOP((#49));\n"
+            "#51=IFCFACEOUTERBOUND(#50,.T.);#53=IFCADVANCEDFACE((#51),#52,.T.);\n"
+            "#54=IFCCYLINDRICALSURFACE(#4,1.);\n"
+            "#55=IFCORIENTEDEDGE(*,*,#39,.T.);#56=IFCORIENTEDEDGE(*,*,#42,.T.);\n"
+            "#57=IFCORIENTEDEDGE(*,*,#40,.F.);#58=IFCORIENTEDEDGE(*,*,#42,.F.);\n"
+            "#59=IFCEDGELOOP((#55,#56,#57,#58));#60=IFCFACEOUTERBOUND(#59,.T.);\n"
+            "#61=IFCADVANCEDFACE((#60),#54,.T.);\n"
+            "#62=IFCCLOSEDSHELL((#48,#53,#61));#20=IFCADVANCEDBREP(#62);\n"
+            + product("#20"));
+        QVERIFY(model);
+        circleSegments(12, 5);
+        const Geometry g = fetch(model, instance(model, 102));
+        circleSegments(36, 5);
+        QVERIFY(!g.empty());
+        // Between the 12-gon prism and the true cylinder.
+        QVERIFY2(g.volume() >= 2 * polygonArea(12, 1) - 1e-6 && g.volume() <= 2 * M_PI,
+            qPrintable(QString::number(g.volume())));
+        QVERIFY2(g.area() >= 2 * polygonArea(12, 1) + 12 * 2 * 2 * std::sin(M_PI / 12) - 1e-6
+                && g.area() <= 2 * M_PI + 4 * M_PI,
+            qPrintable(QString::number(g.area())));
+        const Point lo = g.minimum(), hi = g.maximum();
+        QVERIFY(std::fabs(lo.z) < 1e-6 && std::fabs(hi.z - 2) < 1e-6);
+        QVERIFY(std::fabs(hi.x - 1) < 1e-6 && lo.x >= -1 - 1e-6);
+        sdaiCloseModel(model);
+    }
+
+    void gridPlacementsMeetAtTheOffsetAxes()
+    {
+        // U runs along y at x = 0, V along x at y = 0; the column is 2 to the left of U and 3
+        // to the left of V, in a grid placed at (100, 0, 0).
+        const SdaiModel model
+            = openData("#30=IFCCARTESIANPOINT((100.,0.,0.));#31=IFCAXIS2PLACEMENT3D(#30,$,$);"
+                       "#32=IFCLOCALPLACEMENT($,#31);\n"
+                       "#33=IFCCARTESIANPOINT((0.,10.));#34=IFCCARTESIANPOINT((10.,0.));\n"
+                       "#35=IFCPOLYLINE((#6,#33));#36=IFCPOLYLINE((#6,#34));\n"
+                       "#37=IFCGRIDAXIS('A',#35,.T.);#38=IFCGRIDAXIS('1',#36,.T.);\n"
+                       "#39=IFCGRID('0000000000000000000039',$,$,$,$,#32,$,(#37),(#38),$,$);\n"
+                       "#40=IFCVIRTUALGRIDINTERSECTION((#37,#38),(2.,3.));\n"
+                       "#41=IFCGRIDPLACEMENT(#40,$);\n#20=IFCBLOCK(#4,1.,1.,1.);\n"
+                + product("#20", "#41"));
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, 102));
+        QVERIFY(!g.empty());
+        QCOMPARE(g.minimum().x, 98.0);
+        QCOMPARE(g.minimum().y, 3.0);
+        QCOMPARE(g.minimum().z, 0.0);
+        sdaiCloseModel(model);
+    }
+
+    void linearPlacementsFollowTheAlignment()
+    {
+        // IFC4X1: 25 along a straight alignment heading along y, 2 to its left, 1 up.
+        const QByteArray data = kBase
+            + "#30=IFCCARTESIANPOINT((10.,0.));\n"
+              "#31=IFCLINESEGMENT2D(#30,1.5707963267948966,100.);\n"
+              "#32=IFCALIGNMENT2DHORIZONTALSEGMENT($,$,$,#31);\n"
+              "#33=IFCALIGNMENT2DHORIZONTAL(0.,(#32));\n"
+              "#34=IFCALIGNMENTCURVE(#33,$,$);\n"
+              "#35=IFCDISTANCEEXPRESSION(25.,2.,1.,$,$);\n"
+              "#36=IFCLINEARPLACEMENT(#34,#35,$,$);\n#20=IFCBLOCK(#4,1.,1.,1.);\n"
+            + product("#20", "#36");
+        const QString path = writeFile(m_dir, "linear.ifc", ifcFile("IFC4X1", data));
+        const SdaiModel model = open(path, "IFC4x1.exp");
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, 102));
+        QVERIFY(!g.empty());
+        // The block's x runs along the alignment (world y), its y to the left (world -x).
+        QVERIFY(std::fabs(g.minimum().x - 7.0) < 1e-6);
+        QVERIFY(std::fabs(g.maximum().x - 8.0) < 1e-6);
+        QVERIFY(std::fabs(g.minimum().y - 25.0) < 1e-6);
+        QVERIFY(std::fabs(g.minimum().z - 1.0) < 1e-6);
+        sdaiCloseModel(model);
+    }
+
+    void curvesPointsAndFillAreasOfAnnotations()
+    {
+        const SdaiModel model
+            = openData("#30=IFCCARTESIANPOINT((0.,0.));#31=IFCCARTESIANPOINT((2.,0.));"
+                       "#32=IFCCARTESIANPOINT((2.,2.));#33=IFCCARTESIANPOINT((0.,2.));\n"
+                       "#34=IFCPOLYLINE((#30,#31,#32,#33,#30));\n"
+                       "#35=IFCCARTESIANPOINT((0.5,0.5));#36=IFCCARTESIANPOINT((1.5,0.5));"
+                       "#37=IFCCARTESIANPOINT((1.5,1.5));#38=IFCCARTESIANPOINT((0.5,1.5));\n"
+                       "#39=IFCPOLYLINE((#35,#36,#37,#38,#35));\n"
+                       "#40=IFCANNOTATIONFILLAREA(#34,(#39));\n"
+                       "#41=IFCCARTESIANPOINT((5.,5.,5.));\n"
+                       "#42=IFCGEOMETRICCURVESET((#34,#41));\n"
+                       "#43=IFCCOLOURRGB($,0.,0.,1.);#44=IFCCURVESTYLE('Blue',$,$,#43,$);\n"
+                       "#45=IFCSTYLEDITEM(#42,(#44),$);\n"
+                       "#50=IFCSHAPEREPRESENTATION($,'Annotation','Annotation2D',(#40,#42));\n"
+                       "#51=IFCPRODUCTDEFINITIONSHAPE($,$,(#50));\n"
+                       "#52=IFCANNOTATION('0000000000000000000052',$,$,$,$,#5,#51);\n");
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, 52));
+        QVERIFY(!g.empty());
+        QCOMPARE(g.area(), 3.0);
+        std::int64_t lines = 0, points = 0;
+        for (const Face& f : g.faces) {
+            lines += f.lineCount;
+            points += f.pointCount;
+        }
+        QCOMPARE(lines, std::int64_t(2 * 4));
+        QCOMPARE(points, std::int64_t(1));
+        // The curve set carries the curve style's colour and the style's number.
+        bool coloured = false;
+        for (const Face& f : g.faces) {
+            if (f.lineCount == 0)
+                continue;
+            const std::int64_t material = GetConceptualFaceMaterial(f.handle);
+            std::int64_t* colour = nullptr;
+            std::int64_t card = 0;
+            GetObjectProperty(material, GetPropertyByName(model, "color"), &colour, &card);
+            QCOMPARE(card, std::int64_t(1));
+            void* values = nullptr;
+            GetDatatypeProperty(colour[0], GetPropertyByName(model, "expressID"), &values, &card);
+            QCOMPARE(*static_cast<std::int64_t*>(values), std::int64_t(44));
+            coloured = true;
+        }
+        QVERIFY(coloured);
+        sdaiCloseModel(model);
+    }
+
+    void spaceBoundariesLieInTheirSpace()
+    {
+        const SdaiModel model = openData(
+            "#30=IFCCARTESIANPOINT((10.,0.,0.));#31=IFCAXIS2PLACEMENT3D(#30,$,$);"
+            "#32=IFCLOCALPLACEMENT($,#31);\n"
+            "#33=IFCSPACE('0000000000000000000033',$,$,$,$,#32,$,$,.ELEMENT.,$,$);\n"
+            "#34=IFCCARTESIANPOINT((2.,0.));#35=IFCCARTESIANPOINT((2.,2.));"
+            "#36=IFCCARTESIANPOINT((0.,2.));#37=IFCPOLYLINE((#6,#34,#35,#36,#6));\n"
+            "#38=IFCPLANE(#4);#39=IFCCURVEBOUNDEDPLANE(#38,#37,());\n"
+            "#40=IFCCONNECTIONSURFACEGEOMETRY(#39,$);\n"
+            "#41=IFCRELSPACEBOUNDARY('0000000000000000000041',$,$,$,#33,$,#40,.PHYSICAL.,"
+            ".INTERNAL.);\n");
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, 41));
+        QVERIFY(!g.empty());
+        QCOMPARE(g.area(), 4.0);
+        QCOMPARE(g.minimum().x, 10.0);
+        QCOMPARE(g.maximum().x, 12.0);
+        sdaiCloseModel(model);
+    }
+
     void solidsHaveTheirExactVolumeAndArea()
     {
         QFETCH(QByteArray, lines);

@@ -12,9 +12,8 @@ namespace ifcengine {
 
 namespace {
 
-// How far workers may run ahead of the caller.
-constexpr std::size_t kLookahead = 4096;
-constexpr std::size_t kBytesAhead = 48u << 20;
+// Products per worker thread: small models are done by few threads.
+constexpr std::size_t kProductsPerWorker = 128;
 
 } // namespace
 
@@ -62,10 +61,21 @@ void GeometryStore::buildOrder()
         const std::uint32_t* items = m_model->exactExtent(boundary, &n);
         m_order.insert(m_order.end(), items, items + n);
     }
-    m_position.reserve(m_order.size());
+    m_order.shrink_to_fit();
+    m_positions.reserve(m_order.size());
     for (std::size_t k = 0; k < m_order.size(); ++k)
-        m_position.emplace(m_order[k], static_cast<std::uint32_t>(k));
-    m_slots.reset(new Slot[m_order.size()]);
+        m_positions.push_back((static_cast<std::uint64_t>(m_order[k]) << 32) | k);
+    std::sort(m_positions.begin(), m_positions.end());
+}
+
+bool GeometryStore::positionOf(std::uint32_t instance, std::size_t* position) const
+{
+    const std::uint64_t low = static_cast<std::uint64_t>(instance) << 32;
+    auto it = std::lower_bound(m_positions.begin(), m_positions.end(), low);
+    if (it == m_positions.end() || (*it >> 32) != instance)
+        return false;
+    *position = static_cast<std::size_t>(*it & 0xFFFFFFFFu);
+    return true;
 }
 
 int GeometryStore::predictedSegments(std::uint32_t instance) const
@@ -75,20 +85,22 @@ int GeometryStore::predictedSegments(std::uint32_t instance) const
     return known > 0 ? known : m_lastSegments.load();
 }
 
-std::shared_ptr<ProductGeometry> GeometryStore::make(
-    Tessellator& tessellator, std::uint32_t instance, int segments)
-{
-    return tessellator.tessellate(instance, segments);
-}
-
 void GeometryStore::startWorkers()
 {
     m_started = true;
     const unsigned hardware = std::thread::hardware_concurrency();
-    const unsigned count = hardware > 1 ? std::min(hardware - 1, 15u) : 0u;
-    if (!m_prefetchAllowed || count == 0 || m_order.empty())
+    const std::size_t wanted = std::max<std::size_t>(1, m_order.size() / kProductsPerWorker);
+    const std::size_t count
+        = hardware > 1 ? std::min<std::size_t>({ hardware - 1u, 4u, wanted }) : 0;
+    if (count == 0 || m_order.empty())
         return;
-    for (unsigned k = 0; k < count; ++k)
+    // The window keeps every worker busy without holding much: results are copied out as
+    // fast as they are made.
+    m_lookahead = std::min<std::size_t>(64 * count, 1024);
+    m_slotCount = 2 * m_lookahead;
+    m_slots.reset(new Slot[m_slotCount]);
+    m_bytesLimit = std::max<std::size_t>(8u << 20, m_model->instanceCount() * 4);
+    for (std::size_t k = 0; k < count; ++k)
         m_workers.emplace_back([this] { work(); });
 }
 
@@ -104,6 +116,16 @@ void GeometryStore::stopWorkers()
     m_workers.clear();
 }
 
+void GeometryStore::drop(Slot& slot)
+{
+    if (slot.result) {
+        m_bytesAhead -= slot.result->memoryUsed();
+        slot.result.reset();
+    }
+    slot.position = SIZE_MAX;
+    slot.state.store(0);
+}
+
 void GeometryStore::work()
 {
     Tessellator tessellator(*m_context);
@@ -113,29 +135,33 @@ void GeometryStore::work()
             std::unique_lock<std::mutex> lock(m_mutex);
             m_workReady.wait(lock, [&] {
                 return m_stop
-                    || (m_next < m_order.size() && m_next < m_consumer + kLookahead
-                        && m_bytesAhead.load() < kBytesAhead);
+                    || (m_next < m_order.size() && m_next < m_consumer + m_lookahead
+                        && m_bytesAhead < m_bytesLimit);
             });
             if (m_stop)
                 return;
             position = m_next++;
+            Slot& s = slotAt(position);
+            if (s.position == position)
+                continue; // the caller made it already
+            // Whatever the slot held lies behind the window.
+            drop(s);
+            s.position = position;
+            s.state.store(1);
         }
-        Slot& slot = m_slots[position];
-        int expected = 0;
-        if (!slot.state.compare_exchange_strong(expected, 1))
-            continue; // the caller got there first
         const std::uint32_t instance = m_order[position];
         std::shared_ptr<ProductGeometry> result
-            = make(tessellator, instance, predictedSegments(instance));
+            = tessellator.tessellate(instance, predictedSegments(instance));
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (position >= m_swept) {
-                slot.result = result;
-                m_bytesAhead += result->memoryUsed();
+            Slot& s = slotAt(position);
+            if (s.position == position && s.state.load() == 1) {
+                s.result = std::move(result);
+                m_bytesAhead += s.result->memoryUsed();
+                s.state.store(2, std::memory_order_release);
             }
-            slot.state.store(2);
         }
-        m_resultReady.notify_all();
+        m_resultReady.notify_one(); // only the caller waits for results
     }
 }
 
@@ -147,43 +173,58 @@ ProductGeometryPtr GeometryStore::geometry(std::uint32_t instance, int segments)
     m_segmentsByEntity[static_cast<std::size_t>(type)].store(
         static_cast<std::int16_t>(std::min(segments, 32767)));
     m_lastSegments.store(segments);
-    auto found = m_position.find(instance);
     std::shared_ptr<ProductGeometry> result;
-    if (found != m_position.end()) {
-        const std::size_t position = found->second;
-        Slot& slot = m_slots[position];
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (!m_started)
-                startWorkers();
+    std::size_t position = 0;
+    if (positionOf(instance, &position)) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_started)
+            startWorkers();
+        if (!m_workers.empty()) {
+            const std::size_t consumerBefore = m_consumer;
             m_consumer = std::max(m_consumer, position + 1);
-            // Results far behind the caller will not be asked for.
-            while (m_swept + kLookahead < m_consumer) {
-                Slot& old = m_slots[m_swept++];
-                if (old.result) {
-                    m_bytesAhead -= old.result->memoryUsed();
-                    old.result.reset();
-                }
+            // Positions far behind the caller will not be asked for.
+            while (m_swept + m_lookahead < m_consumer) {
+                Slot& old = slotAt(m_swept);
+                if (old.position == m_swept)
+                    drop(old);
+                ++m_swept;
             }
-            m_workReady.notify_all();
-            int expected = 0;
-            if (slot.state.compare_exchange_strong(expected, 3)) {
-                // Nobody made it yet: make it here.
-            } else {
-                m_resultReady.wait(lock, [&] { return slot.state.load() >= 2; });
-                if (slot.result) {
-                    result = std::move(slot.result);
+            Slot& s = slotAt(position);
+            if (s.position == position) {
+                if (s.state.load() == 1) {
+                    // Most results are a few microseconds away: wait for them without giving
+                    // up the processor first. Only the caller moves a slot off its position.
+                    lock.unlock();
+                    for (int spin = 0; spin < 2000 && s.state.load(std::memory_order_acquire) == 1;
+                         ++spin)
+                        std::this_thread::yield();
+                    lock.lock();
+                    m_resultReady.wait(lock, [&] { return s.state.load() != 1; });
+                }
+                if (s.state.load() == 2) {
+                    result = std::move(s.result);
                     m_bytesAhead -= result->memoryUsed();
                 }
-                slot.state.store(3);
+                s.state.store(3);
+            } else if (position >= m_next && position < m_swept + m_slotCount) {
+                // Not started yet: the caller makes it, and no worker will.
+                drop(s);
+                s.position = position;
+                s.state.store(3);
             }
+            // Usually one more position opens for the workers; a jump opens many.
+            const bool many = m_consumer > consumerBefore + 1;
+            lock.unlock();
+            if (many)
+                m_workReady.notify_all();
+            else
+                m_workReady.notify_one();
         }
-        m_workReady.notify_all();
     }
     if (result && (result->circleSegments == segments || !result->usesCircles))
         return result;
     std::lock_guard<std::mutex> lock(m_callerMutex);
-    return make(*m_caller, instance, segments);
+    return m_caller->tessellate(instance, segments);
 }
 
 Transform GeometryStore::placement(std::uint32_t instance)

@@ -74,141 +74,61 @@ bool toSurfaceMesh(const Mesh& in, SurfaceMesh* out, std::string* why)
     return true;
 }
 
-// Planes of a host's faces, merged where they agree up to rounding: meshes that come out of an
-// earlier Boolean (rounded to doubles) or through placements have faces that should be one
-// plane but miss each other by 1e-16, and an opening flush with a wall misses its face by as
-// much. The exact kernel would keep slivers of that thickness. So the host's vertices are
-// moved exactly onto the planes of their faces (onto the line or point where two or three
-// meet), and the tool's vertices that lie within the tolerance of a plane onto that plane.
-class PlaneSnapper
+// Moves the tool's vertices that lie on one of the host's face planes (up to rounding) a little
+// further out of the host, along that face's outward normal. Faces meant to coincide (an
+// opening flush with its wall, a tool touching its host) miss each other by rounding errors
+// after placements; the exact kernel would keep slivers of that thickness, or spend its time
+// in exact arithmetic on them. Moved apart by a clear margin, the cut runs through instead.
+void separateTouchingFaces(const Mesh& host, Mesh* tool, double tolerance, double offset)
 {
-public:
-    PlaneSnapper(SurfaceMesh* host, double tolerance)
-        : m_tolerance(tolerance)
-    {
-        struct Face
-        {
-            SurfaceMesh::Face_index face;
-            Vec3 n;
-            double d, area;
-            Point3 p[3];
-            Box3 box;
-        };
-        std::vector<Face> faces;
-        for (auto f : host->faces()) {
-            std::vector<Point3> p;
-            for (auto v : CGAL::vertices_around_face(host->halfedge(f), *host))
-                p.push_back(host->point(v));
-            if (p.size() < 3)
-                continue;
-            Face face;
-            face.face = f;
-            Vec3 c[3];
-            for (int k = 0; k < 3; ++k) {
-                face.p[k] = p[static_cast<std::size_t>(k)];
-                c[k] = toVec(face.p[k]);
-                face.box.add(c[k]);
-            }
-            const Vec3 cross = (c[1] - c[0]).cross(c[2] - c[0]);
-            face.area = cross.length();
-            face.n = cross.normalized();
-            if (face.n.length() == 0)
-                continue;
-            face.d = face.n.dot(c[0]);
-            faces.push_back(face);
-        }
-        // Larger faces give the plane of their cluster.
-        std::sort(faces.begin(), faces.end(),
-            [](const Face& a, const Face& b) { return a.area > b.area; });
-        m_clusterOf.assign(host->number_of_faces() + host->number_of_removed_faces(), -1);
-        for (const Face& f : faces) {
-            int found = -1;
-            for (std::size_t c = 0; c < m_clusters.size() && found < 0; ++c) {
-                const Cluster& k = m_clusters[c];
-                if (k.n.dot(f.n) > 1 - 1e-10 && std::fabs(k.d - f.d) <= m_tolerance)
-                    found = static_cast<int>(c);
-            }
-            if (found < 0) {
-                found = static_cast<int>(m_clusters.size());
-                m_clusters.push_back({ f.n, f.d, Kernel::Plane_3(f.p[0], f.p[1], f.p[2]), Box3() });
-            }
-            m_clusters[static_cast<std::size_t>(found)].box.add(f.box);
-            m_clusterOf[f.face.idx()] = found;
-        }
-        for (auto v : host->vertices()) {
-            std::vector<int> planes;
-            for (auto f : CGAL::faces_around_target(host->halfedge(v), *host)) {
-                if (f == SurfaceMesh::null_face())
-                    continue;
-                const int c = m_clusterOf[f.idx()];
-                if (c >= 0 && std::find(planes.begin(), planes.end(), c) == planes.end())
-                    planes.push_back(c);
-            }
-            host->point(v) = onto(host->point(v), planes);
-        }
-    }
-
-    void snapTool(SurfaceMesh* tool) const
-    {
-        for (auto v : tool->vertices()) {
-            const Vec3 q = toVec(tool->point(v));
-            std::vector<int> planes;
-            for (std::size_t c = 0; c < m_clusters.size() && planes.size() < 3; ++c) {
-                const Cluster& k = m_clusters[c];
-                const double distance = std::fabs(k.n.dot(q) - k.d);
-                if (distance <= m_tolerance && k.box.overlaps(Box3 { q, q }, m_tolerance))
-                    planes.push_back(static_cast<int>(c));
-            }
-            if (!planes.empty())
-                tool->point(v) = onto(tool->point(v), planes);
-        }
-    }
-
-private:
-    struct Cluster
+    struct Plane
     {
         Vec3 n;
         double d;
-        Kernel::Plane_3 plane;
         Box3 box;
     };
-
-    static Vec3 toVec(const Point3& p)
-    {
-        return Vec3(CGAL::to_double(p.x()), CGAL::to_double(p.y()), CGAL::to_double(p.z()));
-    }
-
-    // The point moved onto the planes: the first plane, the line of the first two that are
-    // not parallel, and the point of three independent ones.
-    Point3 onto(const Point3& p, const std::vector<int>& planes) const
-    {
-        if (planes.empty())
-            return p;
-        const Kernel::Plane_3& first = m_clusters[static_cast<std::size_t>(planes[0])].plane;
-        for (std::size_t i = 1; i < planes.size(); ++i) {
-            const Kernel::Plane_3& second = m_clusters[static_cast<std::size_t>(planes[i])].plane;
-            const auto meet = CGAL::intersection(first, second);
-            const Kernel::Line_3* line = meet ? boost::get<Kernel::Line_3>(&*meet) : nullptr;
-            if (!line)
-                continue;
-            for (std::size_t j = i + 1; j < planes.size(); ++j) {
-                const auto corner = CGAL::intersection(
-                    m_clusters[static_cast<std::size_t>(planes[j])].plane, *line);
-                const Point3* c = corner ? boost::get<Point3>(&*corner) : nullptr;
-                if (c && CGAL::squared_distance(*c, p) <= m_tolerance * m_tolerance * 4)
-                    return *c;
+    std::vector<Plane> planes;
+    for (std::size_t i = 0; i + 2 < host.triangles.size(); i += 3) {
+        const Vec3& a = host.vertices[host.triangles[i]];
+        const Vec3& b = host.vertices[host.triangles[i + 1]];
+        const Vec3& c = host.vertices[host.triangles[i + 2]];
+        const Vec3 n = (b - a).cross(c - a).normalized();
+        if (n.length() == 0)
+            continue;
+        const double d = n.dot(a);
+        Box3 box;
+        box.add(a);
+        box.add(b);
+        box.add(c);
+        bool merged = false;
+        for (Plane& p : planes) {
+            if (p.n.dot(n) > 1 - 1e-10 && std::fabs(p.d - d) <= tolerance) {
+                p.box.add(box);
+                merged = true;
+                break;
             }
-            const Point3 q = line->projection(p);
-            if (CGAL::squared_distance(q, p) <= m_tolerance * m_tolerance * 4)
-                return q;
         }
-        return first.projection(p);
+        if (!merged)
+            planes.push_back({ n, d, box });
     }
-
-    double m_tolerance;
-    std::vector<Cluster> m_clusters;
-    std::vector<int> m_clusterOf;
-};
+    for (Vec3& v : tool->vertices) {
+        Vec3 move;
+        std::vector<Vec3> used;
+        for (const Plane& p : planes) {
+            if (std::fabs(p.n.dot(v) - p.d) > tolerance
+                || !p.box.overlaps(Box3 { v, v }, tolerance))
+                continue;
+            bool known = false;
+            for (const Vec3& u : used)
+                known = known || u.dot(p.n) > 1 - 1e-6;
+            if (known)
+                continue;
+            used.push_back(p.n);
+            move = move + p.n * offset;
+        }
+        v = v + move;
+    }
+}
 
 void toMesh(const SurfaceMesh& in, Mesh* out)
 {
@@ -292,12 +212,13 @@ bool MeshBoolean::apply(
             *why = "the first operand " + reason;
             return false;
         }
-        if (!toSurfaceMesh(b, &mb, &reason)) {
+        const double size = std::max(1.0, a.bounds().diagonal());
+        Mesh separated = b;
+        separateTouchingFaces(a, &separated, 1e-7 * size, 1e-6 * size);
+        if (!toSurfaceMesh(separated, &mb, &reason)) {
             *why = "the second operand " + reason;
             return false;
         }
-        const PlaneSnapper snapper(&ma, 1e-7 * std::max(1.0, a.bounds().diagonal()));
-        snapper.snapTool(&mb);
         bool ok = false;
         switch (operation) {
         case Operation::Union:

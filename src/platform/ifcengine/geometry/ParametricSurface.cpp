@@ -57,6 +57,58 @@ void basisFunctions(const std::vector<double>& knots, std::size_t span, int p, d
     }
 }
 
+// The part of a loop inside an axis-aligned rectangle (Sutherland-Hodgman; a loop that enters
+// the rectangle twice keeps a zero-width bridge along its border, which the triangulator
+// copes with). Points on the rectangle's edges are computed alike from either side.
+Loop2D clipToRectangle(const Loop2D& loop, double x0, double y0, double x1, double y1)
+{
+    Loop2D out = loop;
+    for (int side = 0; side < 4 && !out.empty(); ++side) {
+        auto inside = [&](const Vec2& p) {
+            switch (side) {
+            case 0:
+                return p.x >= x0;
+            case 1:
+                return p.x <= x1;
+            case 2:
+                return p.y >= y0;
+            default:
+                return p.y <= y1;
+            }
+        };
+        auto cross = [&](const Vec2& a, const Vec2& b) {
+            // Always from the point with the smaller coordinates, so both cells agree.
+            const bool swap = a.x > b.x || (a.x == b.x && a.y > b.y);
+            const Vec2& p = swap ? b : a;
+            const Vec2& q = swap ? a : b;
+            const double limit = side == 0 ? x0 : side == 1 ? x1 : side == 2 ? y0 : y1;
+            const bool alongX = side < 2;
+            const double t = alongX ? (limit - p.x) / (q.x - p.x) : (limit - p.y) / (q.y - p.y);
+            return alongX ? Vec2(limit, p.y + (q.y - p.y) * t) : Vec2(p.x + (q.x - p.x) * t, limit);
+        };
+        Loop2D in;
+        in.swap(out);
+        const std::size_t n = in.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const Vec2& a = in[k];
+            const Vec2& b = in[(k + 1) % n];
+            const bool ia = inside(a), ib = inside(b);
+            if (ia)
+                out.push_back(a);
+            if (ia != ib)
+                out.push_back(cross(a, b));
+        }
+    }
+    Loop2D clean;
+    for (const Vec2& p : out) {
+        if (clean.empty() || !(clean.back() == p))
+            clean.push_back(p);
+    }
+    while (clean.size() > 1 && clean.back() == clean.front())
+        clean.pop_back();
+    return clean;
+}
+
 } // namespace
 
 ParametricSurface ParametricSurface::cylinder(const Transform& frame, double radius, int segments)
@@ -484,84 +536,69 @@ bool ParametricSurface::triangulateFace(
     } else {
         return false;
     }
-    std::vector<std::uint32_t> tris;
-    if (!triangulatePolygon(region, &tris))
-        return false;
-    std::vector<Vec2> uvPoints;
-    std::vector<Vec3> xyzPoints;
-    for (std::size_t l = 0; l < region.size(); ++l) {
-        uvPoints.insert(uvPoints.end(), region[l].begin(), region[l].end());
-        xyzPoints.insert(xyzPoints.end(), corners[l].begin(), corners[l].end());
-    }
-    // Each triangle is split into k x k smaller ones so that no edge spans more than one
-    // parameter step; points on shared edges are made once.
-    int k = 1;
-    for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
-        for (int e = 0; e < 3; ++e) {
-            const Vec2 d = uvPoints[tris[i + static_cast<std::size_t>(e)]]
-                - uvPoints[tris[i + static_cast<std::size_t>((e + 1) % 3)]];
-            k = std::max({ k, static_cast<int>(std::ceil(std::fabs(d.x) / m_stepU - 1e-9)),
-                static_cast<int>(std::ceil(std::fabs(d.y) / m_stepV - 1e-9)) });
+    // The region is cut along a grid of parameter steps, so that no triangle spans more than
+    // one step and its corners lie on the surface; each cell's part is triangulated on its
+    // own. Points are made once per parameter pair: the loops' own points keep their
+    // position, grid points are put on the surface.
+    double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300;
+    for (const Loop2D& l : region) {
+        for (const Vec2& q : l) {
+            u0 = std::min(u0, q.x);
+            u1 = std::max(u1, q.x);
+            v0 = std::min(v0, q.y);
+            v1 = std::max(v1, q.y);
         }
     }
-    k = std::min(k, 8);
+    const int nu
+        = std::max(1, std::min(128, static_cast<int>(std::ceil((u1 - u0) / m_stepU - 1e-9))));
+    const int nv
+        = std::max(1, std::min(128, static_cast<int>(std::ceil((v1 - v0) / m_stepV - 1e-9))));
     Mesh local;
-    std::vector<std::uint32_t> cornerIndex(uvPoints.size());
-    for (std::size_t i = 0; i < uvPoints.size(); ++i) {
-        const Vec3& p = xyzPoints[i];
-        cornerIndex[i] = local.addVertex(std::isnan(p.x) ? point(uvPoints[i].x, uvPoints[i].y) : p);
+    std::map<std::pair<double, double>, std::uint32_t> made;
+    for (std::size_t l = 0; l < region.size(); ++l) {
+        for (std::size_t k = 0; k < region[l].size(); ++k) {
+            const Vec3& p = corners[l][k];
+            if (!std::isnan(p.x))
+                made.emplace(std::make_pair(region[l][k].x, region[l][k].y), local.addVertex(p));
+        }
     }
-    std::map<std::tuple<std::uint32_t, std::uint32_t, int>, std::uint32_t> edgePoints;
-    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
-        const std::uint32_t c[3] = { tris[t], tris[t + 1], tris[t + 2] };
-        const Vec2 a = uvPoints[c[0]], b = uvPoints[c[1]], d = uvPoints[c[2]];
-        // Vertex of grid point (i, j): a + (b - a) i / k + (d - a) j / k.
-        auto vertex = [&](int i, int j) -> std::uint32_t {
-            if (i == 0 && j == 0)
-                return cornerIndex[c[0]];
-            if (i == k && j == 0)
-                return cornerIndex[c[1]];
-            if (i == 0 && j == k)
-                return cornerIndex[c[2]];
-            // Points on an edge are keyed by its corners (low index first) and the step.
-            std::uint32_t p0 = 0, p1 = 0;
-            int step = -1;
-            if (j == 0) {
-                p0 = c[0];
-                p1 = c[1];
-                step = i;
-            } else if (i == 0) {
-                p0 = c[0];
-                p1 = c[2];
-                step = j;
-            } else if (i + j == k) {
-                p0 = c[1];
-                p1 = c[2];
-                step = j;
+    auto vertex = [&](const Vec2& q) {
+        auto it = made.find(std::make_pair(q.x, q.y));
+        if (it != made.end())
+            return it->second;
+        const std::uint32_t id = local.addVertex(point(q.x, q.y));
+        made.emplace(std::make_pair(q.x, q.y), id);
+        return id;
+    };
+    auto gridU = [&](int i) { return i == nu ? u1 : u0 + (u1 - u0) * i / nu; };
+    auto gridV = [&](int j) { return j == nv ? v1 : v0 + (v1 - v0) * j / nv; };
+    for (int j = 0; j < nv; ++j) {
+        for (int i = 0; i < nu; ++i) {
+            std::vector<Loop2D> cell;
+            if (nu == 1 && nv == 1) {
+                cell = region;
+            } else {
+                for (const Loop2D& l : region) {
+                    Loop2D clipped
+                        = clipToRectangle(l, gridU(i), gridV(j), gridU(i + 1), gridV(j + 1));
+                    if (clipped.size() >= 3 || cell.empty())
+                        cell.push_back(std::move(clipped));
+                }
             }
-            const Vec2 q = a + (b - a) * (static_cast<double>(i) / k)
-                + (d - a) * (static_cast<double>(j) / k);
-            if (step < 0)
-                return local.addVertex(point(q.x, q.y));
-            if (p0 > p1) {
-                std::swap(p0, p1);
-                step = k - step;
+            if (cell.empty() || cell[0].size() < 3)
+                continue;
+            std::vector<std::uint32_t> tris;
+            if (!triangulatePolygon(cell, &tris))
+                continue;
+            std::vector<std::uint32_t> ids;
+            for (const Loop2D& l : cell) {
+                for (const Vec2& q : l)
+                    ids.push_back(vertex(q));
             }
-            const auto key = std::make_tuple(p0, p1, step);
-            auto it = edgePoints.find(key);
-            if (it != edgePoints.end())
-                return it->second;
-            const std::uint32_t id = local.addVertex(point(q.x, q.y));
-            edgePoints.emplace(key, id);
-            return id;
-        };
-        for (int j = 0; j < k; ++j) {
-            for (int i = 0; i + j < k; ++i) {
-                const std::uint32_t v00 = vertex(i, j), v10 = vertex(i + 1, j),
-                                    v01 = vertex(i, j + 1);
-                local.addTriangle(v00, v10, v01);
-                if (i + j + 1 < k)
-                    local.addTriangle(v10, vertex(i + 1, j + 1), v01);
+            for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+                const std::uint32_t a = ids[tris[t]], b = ids[tris[t + 1]], c = ids[tris[t + 2]];
+                if (a != b && b != c && a != c)
+                    local.addTriangle(a, b, c);
             }
         }
     }

@@ -69,17 +69,17 @@ bool isOneOf(std::string_view text, std::initializer_list<const char*> words)
 Tessellator::Tessellator(GeometryContext& context)
     : m_context(context)
     , m_view(context.view())
+    , m_placements(new CachedPlacement[kCacheSize])
+    , m_styles(new CachedStyle[kCacheSize])
 { }
 
 Tessellator::~Tessellator() = default;
 
 std::shared_ptr<ProductGeometry> Tessellator::tessellate(std::uint32_t instance, int segments)
 {
-    m_segments = std::max(3, std::min(segments, 4096));
+    m_segments = std::max(3, std::min(segments, 1024));
     m_usesCircles = false;
     m_current = instance;
-    if (m_placements.size() > 100000)
-        m_placements.clear();
     std::shared_ptr<ProductGeometry> geometry;
     try {
         geometry = tessellateChecked(instance);
@@ -513,9 +513,9 @@ std::uint32_t Tessellator::itemStyle(std::uint32_t item, bool curveStyle)
 std::uint32_t Tessellator::styledItemMaterial(std::uint32_t styledItem, bool curveStyle)
 {
     const std::uint64_t key = (static_cast<std::uint64_t>(styledItem) << 1) | (curveStyle ? 1 : 0);
-    auto it = m_styles.find(key);
-    if (it != m_styles.end())
-        return it->second;
+    CachedStyle& cached = m_styles[(key * 0x9E3779B97F4A7C15ull >> 40) % kCacheSize];
+    if (cached.key == key)
+        return cached.material;
     std::vector<std::uint32_t> styles, flat;
     m_view.refs(styledItem, A::IfcStyledItem_Styles, &styles);
     for (std::uint32_t s : styles) {
@@ -537,9 +537,8 @@ std::uint32_t Tessellator::styledItemMaterial(std::uint32_t styledItem, bool cur
                 break;
         }
     }
-    if (m_styles.size() > 100000)
-        m_styles.clear();
-    m_styles.emplace(key, material);
+    cached.key = key;
+    cached.material = material;
     return material;
 }
 

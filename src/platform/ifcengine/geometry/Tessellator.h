@@ -136,8 +136,21 @@ private:
     int m_segments = 36;
     bool m_usesCircles = false;
     std::uint32_t m_current = 0; // the instance being tessellated, for diagnostics
-    std::unordered_map<std::uint32_t, Transform> m_placements;
-    std::unordered_map<std::uint64_t, std::uint32_t> m_styles;
+    // Small direct-mapped caches of placements and styled items: placements of a storey or
+    // styles of a kind repeat from product to product, and the memory stays fixed.
+    static constexpr std::size_t kCacheSize = 512;
+    struct CachedPlacement
+    {
+        std::uint32_t placement = UINT32_MAX;
+        Transform transform;
+    };
+    struct CachedStyle
+    {
+        std::uint64_t key = UINT64_MAX;
+        std::uint32_t material = 0;
+    };
+    std::unique_ptr<CachedPlacement[]> m_placements;
+    std::unique_ptr<CachedStyle[]> m_styles;
 };
 
 } // namespace ifcengine

@@ -1,6 +1,8 @@
 #include "platform/ifcengine/geometry/meshBuilders.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace ifcengine {
 
@@ -31,6 +33,82 @@ void addQuad(Mesh* m, std::uint32_t a0, std::uint32_t b0, std::uint32_t b1, std:
 }
 
 } // namespace
+
+void closeTJunctions(Mesh* mesh, double tolerance)
+{
+    for (int round = 0; round < 64; ++round) {
+        // Open edges: directed edges whose reverse no triangle has.
+        std::unordered_map<std::uint64_t, std::size_t> edges;
+        auto key = [](std::uint32_t a, std::uint32_t b) {
+            return (static_cast<std::uint64_t>(a) << 32) | b;
+        };
+        for (std::size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
+            for (int e = 0; e < 3; ++e)
+                edges[key(mesh->triangles[t + static_cast<std::size_t>(e)],
+                    mesh->triangles[t + static_cast<std::size_t>((e + 1) % 3)])]
+                    = t;
+        }
+        std::vector<std::pair<std::uint64_t, std::size_t>> open;
+        std::unordered_set<std::uint32_t> candidates;
+        for (const auto& e : edges) {
+            const std::uint32_t a = static_cast<std::uint32_t>(e.first >> 32);
+            const std::uint32_t b = static_cast<std::uint32_t>(e.first & 0xFFFFFFFFu);
+            if (!edges.count(key(b, a))) {
+                open.push_back(e);
+                candidates.insert(a);
+                candidates.insert(b);
+            }
+        }
+        if (open.empty())
+            return;
+        bool split = false;
+        std::unordered_set<std::size_t> touched;
+        for (const auto& e : open) {
+            const std::size_t t = e.second;
+            if (touched.count(t))
+                continue;
+            const std::uint32_t a = static_cast<std::uint32_t>(e.first >> 32);
+            const std::uint32_t b = static_cast<std::uint32_t>(e.first & 0xFFFFFFFFu);
+            const Vec3 pa = mesh->vertices[a], ab = mesh->vertices[b] - pa;
+            const double len2 = ab.dot(ab);
+            if (!(len2 > 0))
+                continue;
+            std::uint32_t best = UINT32_MAX;
+            double bestAlong = 2;
+            for (std::uint32_t p : candidates) {
+                if (p == a || p == b)
+                    continue;
+                const Vec3 ap = mesh->vertices[p] - pa;
+                const double along = ap.dot(ab) / len2;
+                if (along <= 1e-12 || along >= 1 - 1e-12 || (ap - ab * along).length() > tolerance)
+                    continue;
+                if (along < bestAlong) {
+                    bestAlong = along;
+                    best = p;
+                }
+            }
+            if (best == UINT32_MAX)
+                continue;
+            // Split triangle (a, b, c) at the vertex nearest to a; further ones follow in the
+            // next round.
+            std::uint32_t* tri = mesh->triangles.data() + t;
+            int ea = 0;
+            while (ea < 3 && !(tri[ea] == a && tri[(ea + 1) % 3] == b))
+                ++ea;
+            if (ea == 3)
+                continue;
+            const std::uint32_t c = tri[(ea + 2) % 3];
+            tri[0] = a;
+            tri[1] = best;
+            tri[2] = c;
+            mesh->addTriangle(best, b, c);
+            touched.insert(t);
+            split = true;
+        }
+        if (!split)
+            return;
+    }
+}
 
 void orientOutwards(Mesh* mesh, std::size_t firstTriangleIndex)
 {

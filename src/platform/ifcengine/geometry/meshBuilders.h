@@ -33,6 +33,10 @@ void sweepRings(const std::vector<std::vector<Loop2D>>& areas,
 /// outline runs; false when it is degenerate.
 bool appendPolygon(const std::vector<std::vector<Vec3>>& loops, Mesh* mesh);
 
+/// Splits triangles whose open edge has another vertex of the mesh lying on it (a T-junction,
+/// where faces made apart meet), so that the mesh closes.
+void closeTJunctions(Mesh* mesh, double tolerance);
+
 /// Turns a closed mesh inside out when it encloses a negative volume.
 void orientOutwards(Mesh* mesh, std::size_t firstTriangleIndex = 0);
 

@@ -1,6 +1,7 @@
 #include "platform/ifcengine/geometry/prismCut.h"
 
 #include "platform/ifcengine/geometry/MeshBoolean.h"
+#include "platform/ifcengine/geometry/meshBuilders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,7 +228,10 @@ bool cutPrism(const Prism& hostPrism, const std::vector<const Prism*>& tools, Me
     const Transform toWorld = Transform::fromAxes(host.u, host.v, host.d, host.origin);
     Mesh world;
     world.append(local, &toWorld);
-    world.weld(1e-9 * std::max(1.0, world.bounds().diagonal()));
+    const double tolerance = 1e-9 * std::max(1.0, world.bounds().diagonal());
+    world.weld(tolerance);
+    // Slabs cut differently meet with vertices on each other's edges.
+    closeTJunctions(&world, tolerance);
     *out = std::move(world);
     *rest = std::move(bestRest);
     return true;

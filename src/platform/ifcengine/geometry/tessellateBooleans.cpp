@@ -419,8 +419,15 @@ void Tessellator::cutOpenings(std::uint32_t product, std::vector<Piece>* pieces)
         std::vector<Piece> parts;
         productPieces(o, placement, true, &parts);
         for (Piece& part : parts) {
-            if (part.solid && !part.mesh.triangles.empty())
+            if (part.mesh.triangles.empty())
+                continue;
+            if (part.solid)
                 tools.push_back(std::move(part));
+            else
+                m_context.log(QStringLiteral("#%1: opening #%2 does not bound a volume; it is "
+                                             "not cut from its host.")
+                                  .arg(m_view.id(product))
+                                  .arg(m_view.id(o)));
         }
     }
     if (tools.empty())

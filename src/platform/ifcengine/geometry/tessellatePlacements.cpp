@@ -153,9 +153,9 @@ bool Tessellator::transformOperator(std::uint32_t op, Transform* out)
 
 bool Tessellator::objectPlacement(std::uint32_t placement, Transform* out, int depth)
 {
-    auto cached = m_placements.find(placement);
-    if (cached != m_placements.end()) {
-        *out = cached->second;
+    CachedPlacement& cached = m_placements[placement % kCacheSize];
+    if (cached.placement == placement) {
+        *out = cached.transform;
         return true;
     }
     *out = Transform();
@@ -185,7 +185,10 @@ bool Tessellator::objectPlacement(std::uint32_t placement, Transform* out, int d
         *out = Transform();
         ok = false;
     }
-    m_placements.emplace(placement, *out);
+    // The recursion above may have used the same cache line.
+    CachedPlacement& entry = m_placements[placement % kCacheSize];
+    entry.placement = placement;
+    entry.transform = *out;
     return ok;
 }
 
