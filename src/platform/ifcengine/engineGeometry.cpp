@@ -81,8 +81,13 @@ ModelGeometry* geometryOf(Model* model)
         return nullptr;
     std::lock_guard<std::mutex> lock(g_geometryMutex);
     std::unique_ptr<ModelGeometry>& slot = g_geometry[model->slot() % kHandleSlotCount];
-    if (!slot || &slot->store.model() != model)
-        slot.reset(new ModelGeometry(*model));
+    if (!slot || &slot->store.model() != model) {
+        try {
+            slot.reset(new ModelGeometry(*model));
+        } catch (...) {
+            slot.reset(); // out of memory: no geometry, and no exception to the caller
+        }
+    }
     return slot.get();
 }
 
@@ -98,8 +103,20 @@ ModelGeometry* geometryOfInstance(SdaiInstance instance, std::uint32_t* index)
 
 using DeliveryPtr = std::shared_ptr<const Delivery>;
 
-// The delivery of an instance; with make set, a new one is made when there is none.
+DeliveryPtr makeDelivery(ModelGeometry* g, std::uint32_t instance, bool make);
+
+// The delivery of an instance; with make set, a new one is made when there is none. Nothing
+// thrown below (memory running out) reaches the caller.
 DeliveryPtr delivery(ModelGeometry* g, std::uint32_t instance, bool make)
+{
+    try {
+        return makeDelivery(g, instance, make);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+DeliveryPtr makeDelivery(ModelGeometry* g, std::uint32_t instance, bool make)
 {
     std::lock_guard<std::mutex> lock(g->mutex);
     for (const DeliveryPtr& d : g->delivered) {
@@ -509,7 +526,13 @@ void getInstanceDerivedTransformationMatrix(SdaiModel, SdaiInstance instance, do
 {
     std::uint32_t index = 0;
     ModelGeometry* g = geometryOfInstance(instance, &index);
-    const Transform t = g ? g->store.placement(index) : Transform();
+    Transform t;
+    try {
+        if (g)
+            t = g->store.placement(index);
+    } catch (...) {
+        t = Transform();
+    }
     const Vec3 x = t.axisX(), y = t.axisY(), z = t.axisZ(), o = t.origin();
     const double values[16]
         = { x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, o.x, o.y, o.z, 1 };

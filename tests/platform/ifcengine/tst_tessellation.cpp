@@ -221,6 +221,157 @@ private slots:
         sdaiCloseModel(model);
     }
 
+    void profilesHaveTheirArea_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<double>("area");
+        const double arcs = polygonArea(36, 0.5); // four quarter circles of 9 segments
+        QTest::newRow("rounded rectangle")
+            << QByteArray("IFCROUNDEDRECTANGLEPROFILEDEF(.AREA.,$,#7,4.,2.,0.5)")
+            << 8 - 4 * 0.25 + arcs;
+        QTest::newRow("hollow rectangle")
+            << QByteArray("IFCRECTANGLEHOLLOWPROFILEDEF(.AREA.,$,#7,4.,2.,0.5,$,$)") << 5.0;
+        QTest::newRow("ellipse") << QByteArray("IFCELLIPSEPROFILEDEF(.AREA.,$,#7,2.,1.)")
+                                 << 2 * polygonArea(36, 1);
+        QTest::newRow("L") << QByteArray("IFCLSHAPEPROFILEDEF(.AREA.,$,#7,2.,1.,0.2,$,$,$)")
+                           << 0.56;
+        QTest::newRow("T") << QByteArray("IFCTSHAPEPROFILEDEF(.AREA.,$,#7,2.,1.,0.2,0.2,$,$,$,$,$)")
+                           << 0.56;
+        QTest::newRow("U") << QByteArray("IFCUSHAPEPROFILEDEF(.AREA.,$,#7,2.,1.,0.2,0.2,$,$,$)")
+                           << 0.72;
+        QTest::newRow("C") << QByteArray("IFCCSHAPEPROFILEDEF(.AREA.,$,#7,2.,1.,0.1,0.3,$)")
+                           << 0.42;
+        QTest::newRow("Z") << QByteArray("IFCZSHAPEPROFILEDEF(.AREA.,$,#7,2.,1.,0.2,0.2,$,$)")
+                           << 0.72;
+        QTest::newRow("trapezium")
+            << QByteArray("IFCTRAPEZIUMPROFILEDEF(.AREA.,$,#7,4.,2.,1.,1.)") << 3.0;
+        QTest::newRow("asymmetric I") << QByteArray(
+            "IFCASYMMETRICISHAPEPROFILEDEF(.AREA.,$,#7,0.4,0.6,0.02,0.04,$,0.2,0.03,$,$,$,$,$)")
+                                      << 0.0326;
+        QTest::newRow("centre line widened")
+            << QByteArray("IFCCENTERLINEPROFILEDEF(.AREA.,$,#30,0.1)") << 0.2;
+        QTest::newRow("mirrored L")
+            << QByteArray("IFCMIRROREDPROFILEDEF(.AREA.,$,#31,*,$)") << 0.56;
+        QTest::newRow("derived, scaled twice")
+            << QByteArray("IFCDERIVEDPROFILEDEF(.AREA.,$,#32,#33,$)") << 4.0;
+        QTest::newRow("composite of two")
+            << QByteArray("IFCCOMPOSITEPROFILEDEF(.AREA.,$,(#32,#34),$)") << 2.0;
+    }
+
+    void profilesHaveTheirArea()
+    {
+        QFETCH(QByteArray, profile);
+        QFETCH(double, area);
+        // Helpers the composed profiles refer to.
+        const QByteArray helpers
+            = "#35=IFCCARTESIANPOINT((1.,0.));#36=IFCCARTESIANPOINT((1.,1.));"
+              "#37=IFCPOLYLINE((#6,#35,#36));\n"
+              "#30=IFCPOLYLINE((#6,#35,#36));\n"
+              "#31=IFCLSHAPEPROFILEDEF(.AREA.,$,#7,2.,1.,0.2,$,$,$);\n"
+              "#32=IFCRECTANGLEPROFILEDEF(.AREA.,$,#7,1.,1.);\n"
+              "#33=IFCCARTESIANTRANSFORMATIONOPERATOR2D($,$,#6,2.);\n"
+              "#38=IFCCARTESIANPOINT((5.,0.));#39=IFCAXIS2PLACEMENT2D(#38,$);\n"
+              "#34=IFCRECTANGLEPROFILEDEF(.AREA.,$,#39,1.,1.);\n";
+        const SdaiModel model = openData(helpers + "#10=" + profile
+            + ";\n#20=IFCEXTRUDEDAREASOLID(#10,#4,#2,1.);\n" + product("#20"));
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, 102));
+        sdaiCloseModel(model);
+        QVERIFY(!g.empty());
+        QVERIFY2(std::fabs(g.volume() - area) <= 1e-6 * area,
+            qPrintable(QStringLiteral("area %1, expected %2").arg(g.volume()).arg(area)));
+    }
+
+    void sweepsFollowTheirDirectrix_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<double>("volume");
+        // A 1 x 2 rectangle along 20 with a bend, mitred: area times the centre line.
+        QTest::newRow("fixed reference") << QByteArray(
+            "#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,#7,1.,2.);\n"
+            "#11=IFCCARTESIANPOINT((10.,0.,0.));#12=IFCCARTESIANPOINT((10.,10.,0.));\n"
+            "#13=IFCPOLYLINE((#1,#11,#12));\n"
+            "#20=IFCFIXEDREFERENCESWEPTAREASOLID(#10,#4,#13,$,$,#2);\n")
+                                         << 40.0;
+        QTest::newRow("along a curve on a plane") << QByteArray(
+            "#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,#7,1.,2.);\n"
+            "#11=IFCCARTESIANPOINT((10.,0.,0.));#12=IFCCARTESIANPOINT((10.,10.,0.));\n"
+            "#13=IFCPOLYLINE((#1,#11,#12));#14=IFCPLANE(#4);\n"
+            "#20=IFCSURFACECURVESWEPTAREASOLID(#10,#4,#13,$,$,#14);\n")
+                                                  << 40.0;
+        // Half a turn of 6 segments: per segment sin(30 degrees) / 2 of twice the first moment.
+        QTest::newRow("half revolution with end caps")
+            << QByteArray("#11=IFCCARTESIANPOINT((1.5,0.5));#13=IFCAXIS2PLACEMENT2D(#11,$);\n"
+                          "#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,#13,1.,1.);\n"
+                          "#12=IFCAXIS1PLACEMENT(#1,#8);\n"
+                          "#20=IFCREVOLVEDAREASOLID(#10,#4,#12,3.141592653589793);\n")
+            << 6 * 0.5 * 0.5 * 3.0;
+    }
+
+    void sweepsFollowTheirDirectrix()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(double, volume);
+        const SdaiModel model = openData(lines + product("#20"));
+        QVERIFY(model);
+        circleSegments(12, 5);
+        const Geometry g = fetch(model, instance(model, 102));
+        circleSegments(36, 5);
+        sdaiCloseModel(model);
+        QVERIFY(!g.empty());
+        QVERIFY2(std::fabs(g.volume() - volume) <= 1e-6 * volume,
+            qPrintable(QStringLiteral("volume %1, expected %2").arg(g.volume()).arg(volume)));
+    }
+
+    void materialStylesColourUnstyledItems()
+    {
+        // Two walls of one layered material with a style; the second's item has its own.
+        const SdaiModel model = openData(
+            "#20=IFCBLOCK(#4,1.,1.,1.);#21=IFCBLOCK(#4,2.,1.,1.);\n"
+            "#30=IFCCOLOURRGB($,0.1,0.2,0.3);#31=IFCSURFACESTYLESHADING(#30,0.25);\n"
+            "#32=IFCSURFACESTYLE('Brick',.BOTH.,(#31));\n"
+            "#33=IFCSTYLEDITEM($,(#32),$);#34=IFCSTYLEDREPRESENTATION($,$,$,(#33));\n"
+            "#35=IFCMATERIAL('Brick',$,$);\n"
+            "#36=IFCMATERIALDEFINITIONREPRESENTATION($,$,(#34),#35);\n"
+            "#37=IFCMATERIALLAYER(#35,0.3,$,$,$,$,$);#38=IFCMATERIALLAYERSET((#37),$,$);\n"
+            "#39=IFCMATERIALLAYERSETUSAGE(#38,.AXIS2.,.POSITIVE.,0.,$);\n"
+            "#40=IFCCOLOURRGB($,1.,1.,0.);#41=IFCSURFACESTYLERENDERING(#40,0.,$,$,$,$,$,$,.FLAT.);"
+            "\n"
+            "#42=IFCSURFACESTYLE('Paint',.BOTH.,(#41));#43=IFCSTYLEDITEM(#21,(#42),$);\n"
+            "#44=IFCSHAPEREPRESENTATION($,'Body','CSG',(#21));\n"
+            "#45=IFCPRODUCTDEFINITIONSHAPE($,$,(#44));\n"
+            "#46=IFCWALL('0000000000000000000046',$,$,$,$,#5,#45,$,$);\n"
+            "#47=IFCRELASSOCIATESMATERIAL('0000000000000000000047',$,$,$,(#102,#46),#39);\n"
+            + product("#20"));
+        QVERIFY(model);
+        const struct
+        {
+            int id;
+            double red, opacity;
+            std::int64_t style;
+        } cases[] = { { 102, 0.1, 0.75, 31 }, { 46, 1.0, 1.0, 41 } };
+        for (const auto& c : cases) {
+            const Geometry g = fetch(model, instance(model, c.id));
+            QCOMPARE(static_cast<int>(g.faces.size()), 1);
+            std::int64_t* objects = nullptr;
+            std::int64_t card = 0;
+            void* values = nullptr;
+            const std::int64_t material = GetConceptualFaceMaterial(g.faces[0].handle);
+            GetObjectProperty(material, GetPropertyByName(model, "color"), &objects, &card);
+            QCOMPARE(card, std::int64_t(1));
+            const std::int64_t colour = objects[0];
+            GetDatatypeProperty(colour, GetPropertyByName(model, "expressID"), &values, &card);
+            QCOMPARE(*static_cast<std::int64_t*>(values), c.style);
+            GetObjectProperty(colour, GetPropertyByName(model, "diffuse"), &objects, &card);
+            const std::int64_t component = objects[0];
+            GetDatatypeProperty(component, GetPropertyByName(model, "R"), &values, &card);
+            QCOMPARE(*static_cast<double*>(values), c.red);
+            GetDatatypeProperty(component, GetPropertyByName(model, "W"), &values, &card);
+            QCOMPARE(*static_cast<double*>(values), c.opacity);
+        }
+        sdaiCloseModel(model);
+    }
+
     void advancedBrepFacesFollowTheirSurfaces()
     {
         // A cylinder of radius 1 and height 2: a plane face at each end bounded by a circle,

@@ -100,8 +100,15 @@ void GeometryStore::startWorkers()
     m_slotCount = 2 * m_lookahead;
     m_slots.reset(new Slot[m_slotCount]);
     m_bytesLimit = std::max<std::size_t>(8u << 20, m_model->instanceCount() * 4);
-    for (std::size_t k = 0; k < count; ++k)
-        m_workers.emplace_back([this] { work(); });
+    for (std::size_t k = 0; k < count; ++k) {
+        try {
+            m_workers.emplace_back([this] { work(); });
+        } catch (...) {
+            break; // no more threads to be had: fewer workers, or the caller alone
+        }
+    }
+    if (m_workers.empty())
+        m_slotCount = 0;
 }
 
 void GeometryStore::stopWorkers()
@@ -150,14 +157,19 @@ void GeometryStore::work()
             s.state.store(1);
         }
         const std::uint32_t instance = m_order[position];
-        std::shared_ptr<ProductGeometry> result
-            = tessellator.tessellate(instance, predictedSegments(instance));
+        std::shared_ptr<ProductGeometry> result;
+        try {
+            result = tessellator.tessellate(instance, predictedSegments(instance));
+        } catch (...) {
+            // Out of memory even for an empty result: the caller makes it again.
+        }
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             Slot& s = slotAt(position);
             if (s.position == position && s.state.load() == 1) {
                 s.result = std::move(result);
-                m_bytesAhead += s.result->memoryUsed();
+                if (s.result)
+                    m_bytesAhead += s.result->memoryUsed();
                 s.state.store(2, std::memory_order_release);
             }
         }
@@ -201,7 +213,7 @@ ProductGeometryPtr GeometryStore::geometry(std::uint32_t instance, int segments)
                     lock.lock();
                     m_resultReady.wait(lock, [&] { return s.state.load() != 1; });
                 }
-                if (s.state.load() == 2) {
+                if (s.state.load() == 2 && s.result) {
                     result = std::move(s.result);
                     m_bytesAhead -= result->memoryUsed();
                 }

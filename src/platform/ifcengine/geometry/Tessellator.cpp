@@ -532,7 +532,7 @@ std::uint32_t Tessellator::styledItemMaterial(std::uint32_t styledItem, bool cur
             const bool surfaceStyle = m_view.is(s, E::IfcSurfaceStyle);
             if (pass == 0 && surfaceStyle == curveStyle)
                 continue;
-            material = styleMaterial(s, curveStyle);
+            material = styleMaterial(s);
             if (material)
                 break;
         }
@@ -576,7 +576,7 @@ bool Tessellator::colour(std::uint32_t colour, double rgb[3])
     return false;
 }
 
-std::uint32_t Tessellator::styleMaterial(std::uint32_t style, bool curveStyle)
+std::uint32_t Tessellator::styleMaterial(std::uint32_t style)
 {
     MaterialRecord record;
     double rgb[3];
@@ -619,7 +619,6 @@ std::uint32_t Tessellator::styleMaterial(std::uint32_t style, bool curveStyle)
     } else {
         return 0;
     }
-    (void)curveStyle;
     record.red = rgb[0];
     record.green = rgb[1];
     record.blue = rgb[2];

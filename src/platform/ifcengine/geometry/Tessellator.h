@@ -49,8 +49,6 @@ public:
     bool objectPlacement(std::uint32_t placement, Transform* out, int depth = 0);
 
 private:
-    friend class TessellatorTest;
-
     std::shared_ptr<ProductGeometry> tessellateChecked(std::uint32_t instance);
     void productPieces(
         std::uint32_t product, const Transform& placement, bool bodyOnly, std::vector<Piece>* out);
@@ -95,7 +93,7 @@ private:
         std::vector<Piece>* out, int depth);
     std::uint32_t itemStyle(std::uint32_t item, bool curveStyle);
     std::uint32_t styledItemMaterial(std::uint32_t styledItem, bool curveStyle);
-    std::uint32_t styleMaterial(std::uint32_t style, bool curveStyle);
+    std::uint32_t styleMaterial(std::uint32_t style);
     bool colour(std::uint32_t colour, double rgb[3]);
 
     // Solids (tessellateSolids.cpp)
@@ -120,7 +118,6 @@ private:
     bool surfaceFace(std::uint32_t surface, const std::vector<std::vector<Vec3>>& loops,
         const Transform& t, Mesh* mesh, int depth);
     bool surfaceModel(std::uint32_t item, const Transform& t, Piece* out, int depth);
-    bool boundedPlane(std::uint32_t item, const Transform& t, Piece* out, int depth);
     bool fillArea(std::uint32_t item, const Transform& t, Piece* out, int depth);
     bool surface(std::uint32_t item, const Transform& t, Piece* out, int depth);
     bool planeTransform(std::uint32_t plane, Transform* out);

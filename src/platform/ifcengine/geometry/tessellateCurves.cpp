@@ -612,7 +612,7 @@ bool Tessellator::curveSegment(std::uint32_t segment, std::vector<Vec3>* points,
         || !m_view.real(segment, A::IfcCurveSegment_SegmentStart, &start)
         || !m_view.real(segment, A::IfcCurveSegment_SegmentLength, &length))
         return false;
-    m_view.ref(segment, A::IfcCurveSegment_Placement, &placement);
+    const bool hasPlacement = m_view.ref(segment, A::IfcCurveSegment_Placement, &placement);
     // The parent curve by length from the segment start, in the parent's own coordinates;
     // the placement then puts the point at the segment start with its tangent along x.
     std::vector<Vec3> local;
@@ -677,7 +677,7 @@ bool Tessellator::curveSegment(std::uint32_t segment, std::vector<Vec3>* points,
             startTangent = (local[1] - local[0]).normalized();
     }
     Transform placed;
-    if (placement) {
+    if (hasPlacement) {
         const Transform target = axis2Placement(placement);
         Vec3 x = startTangent.normalized();
         if (x.length() == 0)

@@ -299,12 +299,10 @@ bool Tessellator::edgePoints(
         m_view.flag(e, A::IfcEdgeCurve_SameSense, &sameSense);
         if (!sameSense)
             std::reverse(samples.begin(), samples.end());
-        const double scale = std::max(1.0, (samples.front() - samples.back()).length());
         const bool closedCurve = (samples.front() - samples.back()).length()
             <= 1e-9 * std::max(1.0, samples.front().length());
         if (closedCurve)
             samples.pop_back();
-        (void)scale;
         auto nearest = [&](const Vec3& p) {
             std::size_t best = 0;
             double d = 1e300;

@@ -333,18 +333,30 @@ bool Tessellator::directrixSweep(std::uint32_t item, const Transform& t, Piece* 
     std::uint32_t area = 0, position = 0, directrix = 0, r = 0;
     Profile p;
     std::vector<Vec3> path;
-    if (!m_view.ref(item, A::IfcDirectrixCurveSweptAreaSolid_SweptArea, &area)
-        && !m_view.ref(item, A::IfcSurfaceCurveSweptAreaSolid_SweptArea, &area))
+    // The attributes sit on whichever of the sweep entities the schema has.
+    auto either = [&](std::initializer_list<A> names, std::uint32_t* found) {
+        for (A a : names) {
+            if (m_view.ref(item, a, found))
+                return true;
+        }
         return false;
-    if (!m_view.ref(item, A::IfcDirectrixCurveSweptAreaSolid_Directrix, &directrix)
-        && !m_view.ref(item, A::IfcSurfaceCurveSweptAreaSolid_Directrix, &directrix)
-        && !m_view.ref(item, A::IfcFixedReferenceSweptAreaSolid_Directrix, &directrix))
+    };
+    if (!either({ A::IfcDirectrixCurveSweptAreaSolid_SweptArea,
+                    A::IfcSurfaceCurveSweptAreaSolid_SweptArea,
+                    A::IfcFixedReferenceSweptAreaSolid_SweptArea },
+            &area)
+        || !either({ A::IfcDirectrixCurveSweptAreaSolid_Directrix,
+                       A::IfcSurfaceCurveSweptAreaSolid_Directrix,
+                       A::IfcFixedReferenceSweptAreaSolid_Directrix },
+            &directrix))
         return false;
     if (!profile(area, &p, depth + 1) || p.areas.empty() || !curve(directrix, &path, depth + 1))
         return false;
-    if (!m_view.ref(item, A::IfcDirectrixCurveSweptAreaSolid_Position, &position))
-        m_view.ref(item, A::IfcSurfaceCurveSweptAreaSolid_Position, &position);
-    const Transform frame = t * (position ? axis2Placement(position) : Transform());
+    const bool placed = either(
+        { A::IfcDirectrixCurveSweptAreaSolid_Position, A::IfcSurfaceCurveSweptAreaSolid_Position,
+            A::IfcFixedReferenceSweptAreaSolid_Position },
+        &position);
+    const Transform frame = t * (placed ? axis2Placement(position) : Transform());
     path = withoutRepeats(path, 1e-9 * std::max(1.0, frame.origin().length()));
     if (path.size() < 2)
         return false;
