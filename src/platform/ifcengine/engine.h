@@ -41,7 +41,7 @@ constexpr SdaiPrimitiveType sdaiUNICODE = 11;
 /// 1: every text the engine hands out or takes by the string kind is UTF-16; 0: UTF-8.
 /// Process-wide, like the engine's own setting.
 void setStringUnicode(std::int64_t unicode);
-/// Releases memory kept for geometry of the model; the reading layer keeps none.
+/// Releases the tessellations held for the caller since the last call (engineGeometry.h).
 void cleanMemory(SdaiModel model, std::int64_t mode);
 
 // Models

@@ -11,7 +11,7 @@ namespace ifcengine {
 
 namespace {
 
-constexpr std::size_t kMappedCacheBytes = 256u << 20;
+constexpr std::size_t kMappedCacheBytes = 32u << 20;
 
 } // namespace
 
