@@ -149,7 +149,7 @@ bool StepView::real(std::uint32_t instance, A attribute, double* out) const
     return arg(instance, attribute, &v) && number(tokenOf(*m_model, v), out);
 }
 
-bool StepView::integer(std::uint32_t instance, A attribute, std::int64_t* out) const
+bool StepView::plainToken(std::uint32_t instance, A attribute, Token* out) const
 {
     Value v;
     if (!arg(instance, attribute, &v))
@@ -158,7 +158,15 @@ bool StepView::integer(std::uint32_t instance, A attribute, std::int64_t* out) c
     Token inner;
     if (t.type == TokenType::Typed && unwrap(t, &inner, nullptr))
         t = inner;
-    return t.type == TokenType::Integer && parseInteger(span(t), out);
+    *out = t;
+    return true;
+}
+
+bool StepView::integer(std::uint32_t instance, A attribute, std::int64_t* out) const
+{
+    Token t;
+    return plainToken(instance, attribute, &t) && t.type == TokenType::Integer
+        && parseInteger(span(t), out);
 }
 
 bool StepView::flag(std::uint32_t instance, A attribute, bool* out) const
@@ -172,14 +180,8 @@ bool StepView::flag(std::uint32_t instance, A attribute, bool* out) const
 
 bool StepView::enumeration(std::uint32_t instance, A attribute, std::string_view* out) const
 {
-    Value v;
-    if (!arg(instance, attribute, &v))
-        return false;
-    Token t = tokenOf(*m_model, v);
-    Token inner;
-    if (t.type == TokenType::Typed && unwrap(t, &inner, nullptr))
-        t = inner;
-    if (t.type != TokenType::Enumeration)
+    Token t;
+    if (!plainToken(instance, attribute, &t) || t.type != TokenType::Enumeration)
         return false;
     *out = span(t);
     return true;
@@ -187,14 +189,8 @@ bool StepView::enumeration(std::uint32_t instance, A attribute, std::string_view
 
 bool StepView::string(std::uint32_t instance, A attribute, std::string_view* out) const
 {
-    Value v;
-    if (!arg(instance, attribute, &v))
-        return false;
-    Token t = tokenOf(*m_model, v);
-    Token inner;
-    if (t.type == TokenType::Typed && unwrap(t, &inner, nullptr))
-        t = inner;
-    if (t.type != TokenType::String)
+    Token t;
+    if (!plainToken(instance, attribute, &t) || t.type != TokenType::String)
         return false;
     *out = span(t);
     return true;

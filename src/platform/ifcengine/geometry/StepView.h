@@ -77,6 +77,9 @@ public:
     bool direction(std::uint32_t instance, Vec3* out) const;
 
 private:
+    /// The argument's token, with a typed value's wrapper taken off.
+    bool plainToken(std::uint32_t instance, A attribute, Token* out) const;
+
     const Model* m_model;
     const GeometryNames* m_names;
 };
