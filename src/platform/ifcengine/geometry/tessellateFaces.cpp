@@ -110,6 +110,33 @@ bool Tessellator::pointList(std::uint32_t list, std::vector<Vec3>* points)
     return true;
 }
 
+namespace {
+
+/// Turns a face set's vertex index (counting from 1, through PnIndex when there is one) into a
+/// coordinate position; false for an index out of range.
+struct VertexIndex
+{
+    const std::vector<double>& pn;
+    std::size_t coordinateCount;
+
+    bool operator()(std::int64_t i, std::uint32_t* v) const
+    {
+        const std::size_t count = pn.empty() ? coordinateCount : pn.size();
+        if (i < 1 || static_cast<std::uint64_t>(i) > count)
+            return false;
+        std::int64_t c = i;
+        if (!pn.empty()) {
+            c = static_cast<std::int64_t>(pn[static_cast<std::size_t>(i - 1)]);
+            if (c < 1 || static_cast<std::uint64_t>(c) > coordinateCount)
+                return false;
+        }
+        *v = static_cast<std::uint32_t>(c - 1);
+        return true;
+    }
+};
+
+} // namespace
+
 bool Tessellator::triangulatedFaceSet(std::uint32_t item, const Transform& t, Piece* out)
 {
     std::uint32_t list = 0;
@@ -121,20 +148,7 @@ bool Tessellator::triangulatedFaceSet(std::uint32_t item, const Transform& t, Pi
         return false;
     std::vector<double> pn;
     m_view.reals(item, A::IfcTriangulatedFaceSet_PnIndex, &pn);
-    const std::size_t count = pn.empty() ? coordinates.size() : pn.size();
-    // A vertex index counts from 1, through PnIndex when there is one.
-    auto resolve = [&](std::int64_t i, std::uint32_t* v) {
-        if (i < 1 || static_cast<std::uint64_t>(i) > count)
-            return false;
-        std::int64_t c = i;
-        if (!pn.empty()) {
-            c = static_cast<std::int64_t>(pn[static_cast<std::size_t>(i - 1)]);
-            if (c < 1 || static_cast<std::uint64_t>(c) > coordinates.size())
-                return false;
-        }
-        *v = static_cast<std::uint32_t>(c - 1);
-        return true;
-    };
+    const VertexIndex resolve { pn, coordinates.size() };
     Mesh& m = out->mesh;
     m.vertices.reserve(coordinates.size());
     for (const Vec3& p : coordinates)
@@ -166,19 +180,7 @@ bool Tessellator::polygonalFaceSet(std::uint32_t item, const Transform& t, Piece
         return false;
     std::vector<double> pn;
     m_view.reals(item, A::IfcPolygonalFaceSet_PnIndex, &pn);
-    const std::size_t count = pn.empty() ? coordinates.size() : pn.size();
-    auto resolve = [&](std::int64_t i, std::uint32_t* v) {
-        if (i < 1 || static_cast<std::uint64_t>(i) > count)
-            return false;
-        std::int64_t c = i;
-        if (!pn.empty()) {
-            c = static_cast<std::int64_t>(pn[static_cast<std::size_t>(i - 1)]);
-            if (c < 1 || static_cast<std::uint64_t>(c) > coordinates.size())
-                return false;
-        }
-        *v = static_cast<std::uint32_t>(c - 1);
-        return true;
-    };
+    const VertexIndex resolve { pn, coordinates.size() };
     Mesh local;
     local.vertices = coordinates;
     std::vector<double> outer;
