@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+Q_DECLARE_METATYPE(geometry3D::OBB)
+
 using geometry3D::OBB;
 using geometry3D::Point;
 
@@ -406,8 +408,6 @@ private slots:
         QVERIFY(!unfinished.readXml(cut));
     }
 };
-
-Q_DECLARE_METATYPE(geometry3D::OBB)
 
 QTEST_APPLESS_MAIN(TestOrientedBox)
 #include "tst_orientedBox.moc"
