@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds the project: scripts/build.sh <build type> <build folder>.
+# Configures and builds the project: scripts/build.sh <build type> <build folder> [target...].
+# Without targets everything is built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 type=${1:-Debug}
 dir=${2:-$root/build/$(echo "$type" | tr '[:upper:]' '[:lower:]')}
+shift $(( $# < 2 ? $# : 2 ))
+targets=()
+for target in "$@"; do
+    targets+=(--target "$target")
+done
 
 generator=()
 if command -v ninja >/dev/null 2>&1; then
@@ -12,4 +18,4 @@ fi
 if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE="$type"
 fi
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"

@@ -3,5 +3,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" Release "$root/build/release"
+"$root/scripts/build.sh" Release "$root/build/release" zelta
 exec "$root/build/release/src/app/zelta" "$@"
