@@ -40,27 +40,26 @@ Repository::~Repository()
 
 void Repository::tellAdded(Element* element)
 {
-    if (holdCount() < 1) {
-        const QList<IRepositoryObserver*> observers = m_observers;
-        for (IRepositoryObserver* observer : observers) {
-            if (m_observers.contains(observer))
-                observer->elementAdded(this, element);
-        }
-    } else {
-        m_pendingAdded.insert(element);
-    }
+    tell(element, &IRepositoryObserver::elementAdded, m_pendingAdded);
 }
 
 void Repository::tellRemoved(Element* element)
 {
-    if (holdCount() < 1) {
-        const QList<IRepositoryObserver*> observers = m_observers;
-        for (IRepositoryObserver* observer : observers) {
-            if (m_observers.contains(observer))
-                observer->elementRemoved(this, element);
-        }
-    } else {
-        m_pendingRemoved.insert(element);
+    tell(element, &IRepositoryObserver::elementRemoved, m_pendingRemoved);
+}
+
+void Repository::tell(Element* element, void (IRepositoryObserver::*notice)(Repository*, Element*),
+    QSet<Element*>& pending)
+{
+    if (holdCount() >= 1) {
+        pending.insert(element);
+        return;
+    }
+    // Observers may unregister while others are told; those are skipped.
+    const QList<IRepositoryObserver*> observers = m_observers;
+    for (IRepositoryObserver* observer : observers) {
+        if (m_observers.contains(observer))
+            (observer->*notice)(this, element);
     }
 }
 

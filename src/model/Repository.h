@@ -190,6 +190,9 @@ private:
     IProperty* inheritedValue(const Element* element, quint32 typeNumber) const;
     void tellAdded(Element* element);
     void tellRemoved(Element* element);
+    /// Tells every observer now, or records the element for the set sent when the hold ends.
+    void tell(Element* element, void (IRepositoryObserver::*notice)(Repository*, Element*),
+        QSet<Element*>& pending);
     void dropElementEntry(quint32 number, Element* element);
     /// The walk shared by the distinct-value collections: own values first (while found() is
     /// below maxCount), then, with inherit, the nearest ancestor's value of each wanted element
