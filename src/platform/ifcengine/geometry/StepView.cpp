@@ -233,10 +233,10 @@ bool StepView::reals(std::uint32_t instance, A attribute, std::vector<double>* o
     return true;
 }
 
-bool StepView::point(std::uint32_t instance, Vec3* out) const
+bool StepView::triple(std::uint32_t instance, A attribute, Vec3* out) const
 {
     ListReader reader;
-    if (!list(instance, A::IfcCartesianPoint_Coordinates, &reader))
+    if (!list(instance, attribute, &reader))
         return false;
     double c[3] = { 0, 0, 0 };
     Token t;
@@ -248,19 +248,14 @@ bool StepView::point(std::uint32_t instance, Vec3* out) const
     return true;
 }
 
+bool StepView::point(std::uint32_t instance, Vec3* out) const
+{
+    return triple(instance, A::IfcCartesianPoint_Coordinates, out);
+}
+
 bool StepView::direction(std::uint32_t instance, Vec3* out) const
 {
-    ListReader reader;
-    if (!list(instance, A::IfcDirection_DirectionRatios, &reader))
-        return false;
-    double c[3] = { 0, 0, 0 };
-    Token t;
-    for (int i = 0; i < 3 && reader.next(&t); ++i) {
-        if (!number(t, &c[i]))
-            return false;
-    }
-    *out = { c[0], c[1], c[2] };
-    return true;
+    return triple(instance, A::IfcDirection_DirectionRatios, out);
 }
 
 } // namespace ifcengine

@@ -79,6 +79,8 @@ public:
 private:
     /// The argument's token, with a typed value's wrapper taken off.
     bool plainToken(std::uint32_t instance, A attribute, Token* out) const;
+    /// Up to three numbers of a list argument (missing ones 0).
+    bool triple(std::uint32_t instance, A attribute, Vec3* out) const;
 
     const Model* m_model;
     const GeometryNames* m_names;
