@@ -1,12 +1,12 @@
 // Times the advancing-front mesher and the polygon triangulation on polygons of 10^3 to 10^5
 // vertices and prints the time per vertex. Usage: bench_meshing [largest vertex count]
 
-#include "geometry/DelaunayMeshGenerator.h"
-#include "geometry/MeshGenerator.h"
-#include "geometry/MeshVertex.h"
-#include "geometry/Point.h"
-#include "geometry/TessellatedPolygon.h"
-#include "geometry/triangulation.h"
+#include "geometry/geometry2D/DelaunayMeshGenerator.h"
+#include "geometry/geometry3D/MeshGenerator.h"
+#include "geometry/geometry3D/MeshVertex.h"
+#include "geometry/geometry3D/Point.h"
+#include "geometry/geometry3D/TessellatedPolygon.h"
+#include "geometry/geometry3D/triangulation.h"
 
 #include <QElapsedTimer>
 #include <QVector>

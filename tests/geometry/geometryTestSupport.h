@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/Point.h"
+#include "geometry/geometry3D/Point.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "geometry/Segment.h"
-#include "geometry/alignmentCurves.h"
+#include "geometry/geometry3D/Segment.h"
+#include "geometry/geometry3D/alignmentCurves.h"
 #include "geometryTestSupport.h"
 
 #include <QtTest>

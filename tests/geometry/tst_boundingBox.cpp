@@ -1,7 +1,7 @@
 #include "geometryTestSupport.h"
 
-#include "geometry/BoundingBox.h"
-#include "geometry/LineSegment.h"
+#include "geometry/geometry3D/BoundingBox.h"
+#include "geometry/geometry3D/LineSegment.h"
 
 #include <QtTest>
 

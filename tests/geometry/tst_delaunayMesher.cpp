@@ -1,10 +1,10 @@
 #include "basic/IProgress.h"
-#include "geometry/DelaunayMeshGenerator.h"
-#include "geometry/IMesh.h"
-#include "geometry/MeshEdge.h"
-#include "geometry/MeshTriangle.h"
-#include "geometry/Vertex.h"
-#include "geometry/predicates2D.h"
+#include "geometry/geometry2D/DelaunayMeshGenerator.h"
+#include "geometry/geometry2D/IMesh.h"
+#include "geometry/geometry2D/MeshEdge.h"
+#include "geometry/geometry2D/MeshTriangle.h"
+#include "geometry/geometry2D/Vertex.h"
+#include "geometry/geometry2D/predicates.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,6 +1,6 @@
 #include "basic/MinMaxD.h"
-#include "geometry/Function1D.h"
-#include "geometry/FunctionLinearSegments.h"
+#include "geometry/numerics/Function1D.h"
+#include "geometry/numerics/FunctionLinearSegments.h"
 
 #include <QtTest>
 

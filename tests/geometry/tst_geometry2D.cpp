@@ -1,8 +1,8 @@
-#include "geometry/Line2D.h"
-#include "geometry/LineSegment2D.h"
-#include "geometry/Point2D.h"
-#include "geometry/Rectangle2D.h"
-#include "geometry/predicates2D.h"
+#include "geometry/geometry2D/Line.h"
+#include "geometry/geometry2D/LineSegment.h"
+#include "geometry/geometry2D/Point.h"
+#include "geometry/geometry2D/Rectangle.h"
+#include "geometry/geometry2D/predicates.h"
 
 #include <QDataStream>
 #include <QtTest>

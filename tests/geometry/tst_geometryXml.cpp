@@ -1,10 +1,10 @@
 #include "geometryTestSupport.h"
 
-#include "geometry/BoundingBox.h"
-#include "geometry/LineSegment.h"
-#include "geometry/Plane.h"
-#include "geometry/Point.h"
-#include "geometry/Polyline.h"
+#include "geometry/geometry3D/BoundingBox.h"
+#include "geometry/geometry3D/LineSegment.h"
+#include "geometry/geometry3D/Plane.h"
+#include "geometry/geometry3D/Point.h"
+#include "geometry/geometry3D/Polyline.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

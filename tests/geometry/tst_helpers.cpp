@@ -1,7 +1,7 @@
 #include "geometryTestSupport.h"
 
-#include "geometry/numericHelpers.h"
-#include "geometry/pointHelpers.h"
+#include "geometry/numerics/numericHelpers.h"
+#include "geometry/geometry3D/pointHelpers.h"
 
 #include <QtTest>
 
@@ -103,31 +103,31 @@ private slots:
         QFETCH(double, value);
         QFETCH(double, step);
         QFETCH(double, expected);
-        QCOMPARE(basic::roundToStep(value, step), expected);
+        QCOMPARE(numerics::roundToStep(value, step), expected);
     }
 
     void smallNumbers()
     {
-        QVERIFY(basic::fuzzyEqual(1.0, 1.05, 0.1));
-        QVERIFY(!basic::fuzzyEqual(1.0, 1.5, 0.5));
-        QCOMPARE(basic::sign(-0.1), -1);
-        QCOMPARE(basic::sign(3.0), 1);
-        QCOMPARE(basic::sign(0.0), 0);
-        QCOMPARE(basic::factorial(0), 1);
-        QCOMPARE(basic::factorial(1), 1);
-        QCOMPARE(basic::factorial(-3), 1);
-        QCOMPARE(basic::factorial(5), 120);
-        QCOMPARE(basic::factorial(12), 479001600);
-        QCOMPARE(basic::factorial(13), -1);
+        QVERIFY(numerics::fuzzyEqual(1.0, 1.05, 0.1));
+        QVERIFY(!numerics::fuzzyEqual(1.0, 1.5, 0.5));
+        QCOMPARE(numerics::sign(-0.1), -1);
+        QCOMPARE(numerics::sign(3.0), 1);
+        QCOMPARE(numerics::sign(0.0), 0);
+        QCOMPARE(numerics::factorial(0), 1);
+        QCOMPARE(numerics::factorial(1), 1);
+        QCOMPARE(numerics::factorial(-3), 1);
+        QCOMPARE(numerics::factorial(5), 120);
+        QCOMPARE(numerics::factorial(12), 479001600);
+        QCOMPARE(numerics::factorial(13), -1);
     }
 
     void stringHash16()
     {
-        QCOMPARE(basic::stringHash16(QStringLiteral("abc")), 65035u);
-        QCOMPARE(basic::stringHash16(QString()), 56095u);
-        QCOMPARE(basic::stringHash16(QStringLiteral("{6f1c2d9e}")),
-            basic::stringHash16(QStringLiteral("{6f1c2d9e}")));
-        QVERIFY(basic::stringHash16(QStringLiteral("abd")) != 65035u);
+        QCOMPARE(numerics::stringHash16(QStringLiteral("abc")), 65035u);
+        QCOMPARE(numerics::stringHash16(QString()), 56095u);
+        QCOMPARE(numerics::stringHash16(QStringLiteral("{6f1c2d9e}")),
+            numerics::stringHash16(QStringLiteral("{6f1c2d9e}")));
+        QVERIFY(numerics::stringHash16(QStringLiteral("abd")) != 65035u);
     }
 
     // Whatever the C library's RAND_MAX, the numbers stay in [0, 1) and use the whole range.
@@ -136,7 +136,7 @@ private slots:
         double lowest = 1.0;
         double highest = 0.0;
         for (int i = 0; i < 20000; ++i) {
-            const double value = randomUnit();
+            const double value = numerics::randomUnit();
             QVERIFY2(value >= 0.0 && value < 1.0, qPrintable(QString::number(value)));
             lowest = std::min(lowest, value);
             highest = std::max(highest, value);

@@ -1,9 +1,9 @@
 #include "geometryTestSupport.h"
 
-#include "geometry/Point.h"
-#include "geometry/Vector.h"
-#include "geometry/aMatrix.h"
-#include "geometry/frames.h"
+#include "geometry/geometry3D/Point.h"
+#include "geometry/vmp/Vector.h"
+#include "geometry/vmp/aMatrix.h"
+#include "geometry/geometry3D/frames.h"
 
 #include <QTemporaryFile>
 #include <QtTest>

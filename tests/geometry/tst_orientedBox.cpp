@@ -1,12 +1,12 @@
 #include "geometryTestSupport.h"
 
-#include "geometry/BoundingBox.h"
-#include "geometry/OBB.h"
-#include "geometry/OBB2D.h"
-#include "geometry/Plane.h"
-#include "geometry/STR.h"
-#include "geometry/Vector.h"
-#include "geometry/frames.h"
+#include "geometry/geometry3D/BoundingBox.h"
+#include "geometry/geometry3D/OBB.h"
+#include "geometry/geometry2D/OBB.h"
+#include "geometry/geometry3D/Plane.h"
+#include "geometry/geometry3D/STR.h"
+#include "geometry/vmp/Vector.h"
+#include "geometry/geometry3D/frames.h"
 
 #include <QDataStream>
 #include <QXmlStreamReader>

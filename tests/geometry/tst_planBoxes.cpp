@@ -1,9 +1,9 @@
 #include "geometryTestSupport.h"
 
-#include "geometry/BoundingBox2D.h"
-#include "geometry/LineSegment2D.h"
-#include "geometry/OBB2D.h"
-#include "geometry/STR.h"
+#include "geometry/geometry2D/BoundingBox.h"
+#include "geometry/geometry2D/LineSegment.h"
+#include "geometry/geometry2D/OBB.h"
+#include "geometry/geometry3D/STR.h"
 
 #include <QDataStream>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "geometryTestSupport.h"
 
-#include "geometry/BoundingBox.h"
-#include "geometry/Plane.h"
+#include "geometry/geometry3D/BoundingBox.h"
+#include "geometry/geometry3D/Plane.h"
 
 #include <QtTest>
 

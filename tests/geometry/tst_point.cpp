@@ -1,7 +1,7 @@
 #include "geometryTestSupport.h"
 
-#include "geometry/Point2D.h"
-#include "geometry/Vector.h"
+#include "geometry/geometry2D/Point.h"
+#include "geometry/vmp/Vector.h"
 
 #include <QDataStream>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "geometry/PointList.h"
+#include "geometry/geometry3D/PointList.h"
 #include "geometryTestSupport.h"
 
 #include <QtTest>

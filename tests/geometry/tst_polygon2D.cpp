@@ -1,4 +1,4 @@
-#include "geometry/Polygon2D.h"
+#include "geometry/geometry2D/Polygon.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "geometryTestSupport.h"
 
-#include "geometry/Face.h"
-#include "geometry/TessellatedPolygon.h"
-#include "geometry/Vector.h"
+#include "geometry/geometry3D/Face.h"
+#include "geometry/geometry3D/TessellatedPolygon.h"
+#include "geometry/vmp/Vector.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,10 +1,10 @@
 #include "geometryTestSupport.h"
 
-#include "geometry/BoundingBox.h"
-#include "geometry/Plane.h"
-#include "geometry/Polyline.h"
-#include "geometry/Ray.h"
-#include "geometry/proximity.h"
+#include "geometry/geometry3D/BoundingBox.h"
+#include "geometry/geometry3D/Plane.h"
+#include "geometry/geometry3D/Polyline.h"
+#include "geometry/geometry3D/Ray.h"
+#include "geometry/geometry3D/proximity.h"
 
 #include <QtTest>
 

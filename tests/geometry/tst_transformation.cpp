@@ -1,8 +1,8 @@
 #include "geometryTestSupport.h"
 
-#include "geometry/STR.h"
-#include "geometry/Vector.h"
-#include "geometry/frames.h"
+#include "geometry/geometry3D/STR.h"
+#include "geometry/vmp/Vector.h"
+#include "geometry/geometry3D/frames.h"
 
 #include <QtTest>
 

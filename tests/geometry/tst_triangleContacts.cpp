@@ -1,7 +1,7 @@
-#include "geometry/Vector.h"
-#include "geometry/aMatrix.h"
-#include "geometry/frames.h"
-#include "geometry/triangleContacts.h"
+#include "geometry/vmp/Vector.h"
+#include "geometry/vmp/aMatrix.h"
+#include "geometry/geometry3D/frames.h"
+#include "geometry/geometry3D/triangleContacts.h"
 #include "geometryTestSupport.h"
 
 #include <QtTest>

@@ -1,10 +1,10 @@
 #include "geometryTestSupport.h"
 
-#include "geometry/LineSegment.h"
-#include "geometry/Plane.h"
-#include "geometry/Ray.h"
-#include "geometry/triangle.h"
-#include "geometry/triangleComputations.h"
+#include "geometry/geometry3D/LineSegment.h"
+#include "geometry/geometry3D/Plane.h"
+#include "geometry/geometry3D/Ray.h"
+#include "geometry/geometry3D/triangle.h"
+#include "geometry/geometry3D/triangleComputations.h"
 
 #include <QtTest>
 

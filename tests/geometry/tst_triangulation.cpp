@@ -1,11 +1,11 @@
 #include "geometryTestSupport.h"
 
 #include "basic/IProgress.h"
-#include "geometry/MeshGenerator.h"
-#include "geometry/TessellatedPolygon.h"
-#include "geometry/Vector.h"
-#include "geometry/triangleComputations.h"
-#include "geometry/triangulation.h"
+#include "geometry/geometry3D/MeshGenerator.h"
+#include "geometry/geometry3D/TessellatedPolygon.h"
+#include "geometry/vmp/Vector.h"
+#include "geometry/geometry3D/triangleComputations.h"
+#include "geometry/geometry3D/triangulation.h"
 
 #include <QtTest>
 

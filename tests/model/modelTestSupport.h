@@ -2,16 +2,16 @@
 
 // Small stand-ins shared by the model library's tests.
 
-#include "model/Container.h"
-#include "model/Element.h"
-#include "model/IGlobalProject.h"
-#include "model/IModel.h"
-#include "model/IObjectHierarchy.h"
-#include "model/IProject.h"
-#include "model/IPropertyConsumer.h"
-#include "model/IRepositoryObserver.h"
-#include "model/ObjectToObjectSet.h"
-#include "model/PropertyValues.h"
+#include "model/objects/Container.h"
+#include "model/objects/Element.h"
+#include "model/project/IGlobalProject.h"
+#include "model/repository/IModel.h"
+#include "model/project/IObjectHierarchy.h"
+#include "model/project/IProject.h"
+#include "model/objects/IPropertyConsumer.h"
+#include "model/repository/IRepositoryObserver.h"
+#include "model/links/ObjectToObjectSet.h"
+#include "model/values/PropertyValues.h"
 
 #include <QList>
 #include <QSet>

@@ -1,11 +1,11 @@
 #include "modelTestSupport.h"
 
-#include "model/PropertyTypeModel.h"
-#include "model/Repository.h"
-#include "model/commonPropertyValues.h"
-#include "model/dataTypes.h"
-#include "model/propertyTypeRegistry.h"
-#include "model/propertyValueFactory.h"
+#include "model/values/PropertyTypeModel.h"
+#include "model/repository/Repository.h"
+#include "model/project/commonPropertyValues.h"
+#include "model/values/dataTypes.h"
+#include "model/values/propertyTypeRegistry.h"
+#include "model/values/propertyValueFactory.h"
 
 #include <QtTest>
 

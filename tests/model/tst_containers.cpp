@@ -1,8 +1,8 @@
-#include "model/Container.h"
-#include "model/Element.h"
-#include "model/HierarchyProxy.h"
-#include "model/HierarchyProxyContainer.h"
-#include "model/treeWalks.h"
+#include "model/objects/Container.h"
+#include "model/objects/Element.h"
+#include "model/objects/HierarchyProxy.h"
+#include "model/objects/HierarchyProxyContainer.h"
+#include "model/repository/treeWalks.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "model/dataTypes.h"
+#include "model/values/dataTypes.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "model/domains.h"
-#include "model/namedValues.h"
+#include "model/values/domains.h"
+#include "model/values/namedValues.h"
 
 #include <QtTest>
 

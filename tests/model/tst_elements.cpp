@@ -1,11 +1,11 @@
 #include "basic/identifiers.h"
-#include "model/Container.h"
-#include "model/Element.h"
-#include "model/HierarchyProxy.h"
-#include "model/HierarchyProxyContainer.h"
-#include "model/IdReplacementMap.h"
-#include "model/PropertyTypeKey.h"
-#include "model/dataTypes.h"
+#include "model/objects/Container.h"
+#include "model/objects/Element.h"
+#include "model/objects/HierarchyProxy.h"
+#include "model/objects/HierarchyProxyContainer.h"
+#include "model/objects/IdReplacementMap.h"
+#include "model/values/PropertyTypeKey.h"
+#include "model/values/dataTypes.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "model/FilterBookmarkModel.h"
-#include "model/TableColumnsBookmark.h"
-#include "model/dataTypes.h"
+#include "model/filters/FilterBookmarkModel.h"
+#include "model/filters/TableColumnsBookmark.h"
+#include "model/values/dataTypes.h"
 
 #include <QPixmap>
 #include <QSignalSpy>

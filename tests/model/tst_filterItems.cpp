@@ -1,7 +1,7 @@
-#include "model/Filter.h"
-#include "model/FilterItem.h"
-#include "model/dataTypes.h"
-#include "model/filterMatching.h"
+#include "model/filters/Filter.h"
+#include "model/filters/FilterItem.h"
+#include "model/values/dataTypes.h"
+#include "model/filters/filterMatching.h"
 
 #include <QtTest>
 

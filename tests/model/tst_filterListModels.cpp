@@ -1,6 +1,6 @@
-#include "model/FilterListModel.h"
-#include "model/PatternListModel.h"
-#include "model/dataTypes.h"
+#include "model/filters/FilterListModel.h"
+#include "model/filters/PatternListModel.h"
+#include "model/values/dataTypes.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,11 +1,11 @@
 #include "modelTestSupport.h"
 
-#include "model/IProject.h"
-#include "model/ObjectToObjectSet.h"
-#include "model/ProjectFormulas.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
-#include "model/propertyValueFactory.h"
+#include "model/project/IProject.h"
+#include "model/links/ObjectToObjectSet.h"
+#include "model/project/ProjectFormulas.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
+#include "model/values/propertyValueFactory.h"
 
 #include "basic/ErrorCode.h"
 #include "basic/IProgress.h"

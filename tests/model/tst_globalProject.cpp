@@ -1,15 +1,15 @@
 #include "modelTestSupport.h"
 
-#include "model/HierarchyProxy.h"
-#include "model/HierarchyProxyContainer.h"
-#include "model/IGlobalProject.h"
-#include "model/ILinkHandler.h"
-#include "model/PropertyRecord.h"
-#include "model/PropertyType.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
-#include "model/modelKeys.h"
-#include "model/propertyTypeRegistry.h"
+#include "model/objects/HierarchyProxy.h"
+#include "model/objects/HierarchyProxyContainer.h"
+#include "model/project/IGlobalProject.h"
+#include "model/project/ILinkHandler.h"
+#include "model/values/PropertyRecord.h"
+#include "model/values/PropertyType.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
+#include "model/values/modelKeys.h"
+#include "model/values/propertyTypeRegistry.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

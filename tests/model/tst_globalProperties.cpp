@@ -1,9 +1,9 @@
-#include "model/IProperty.h"
-#include "model/PropertyModel.h"
-#include "model/PropertyRecord.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
-#include "model/globalProperties.h"
+#include "model/values/IProperty.h"
+#include "model/values/PropertyModel.h"
+#include "model/values/PropertyRecord.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
+#include "model/project/globalProperties.h"
 
 #include <QFile>
 #include <QSignalSpy>

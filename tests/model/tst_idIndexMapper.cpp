@@ -1,4 +1,4 @@
-#include "model/IdIndexMapper.h"
+#include "model/objects/IdIndexMapper.h"
 
 #include <QtTest>
 

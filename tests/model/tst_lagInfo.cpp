@@ -1,4 +1,4 @@
-#include "model/LagInfo.h"
+#include "model/links/LagInfo.h"
 
 #include <QtTest>
 

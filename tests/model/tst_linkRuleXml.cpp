@@ -1,11 +1,11 @@
 #include "modelTestSupport.h"
 
-#include "model/IProject.h"
-#include "model/LinkRule.h"
-#include "model/LinkRuleModel.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
-#include "model/linkRuleXml.h"
+#include "model/project/IProject.h"
+#include "model/links/LinkRule.h"
+#include "model/links/LinkRuleModel.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
+#include "model/xml/linkRuleXml.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #include "modelTestSupport.h"
 
-#include "model/LinkRule.h"
-#include "model/LinkRuleModel.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
+#include "model/links/LinkRule.h"
+#include "model/links/LinkRuleModel.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "model/LinkGroup.h"
-#include "model/ObjectToObjectSet.h"
+#include "model/links/LinkGroup.h"
+#include "model/links/ObjectToObjectSet.h"
 
 #include "modelTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "model/MetaData.h"
+#include "model/repository/MetaData.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 #include "modelTestSupport.h"
 
-#include "model/IModel.h"
-#include "model/PropertyType.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
-#include "model/modelKeys.h"
-#include "model/propertyTypeRegistry.h"
-#include "model/treeWalks.h"
+#include "model/repository/IModel.h"
+#include "model/values/PropertyType.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
+#include "model/values/modelKeys.h"
+#include "model/values/propertyTypeRegistry.h"
+#include "model/repository/treeWalks.h"
 
 #include <QtTest>
 

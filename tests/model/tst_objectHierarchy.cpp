@@ -1,7 +1,7 @@
-#include "model/Container.h"
-#include "model/IObjectHierarchy.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
+#include "model/objects/Container.h"
+#include "model/project/IObjectHierarchy.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
 
 #include "modelTestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "modelTestSupport.h"
 
-#include "model/IProject.h"
-#include "model/LagInfo.h"
-#include "model/ObjectRelation.h"
-#include "model/domains.h"
+#include "model/project/IProject.h"
+#include "model/links/LagInfo.h"
+#include "model/links/ObjectRelation.h"
+#include "model/values/domains.h"
 
 #include <QtTest>
 

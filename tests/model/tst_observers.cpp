@@ -1,7 +1,7 @@
-#include "model/Element.h"
-#include "model/IElementRefObservable.h"
-#include "model/IElementRefObserver.h"
-#include "model/IObserver.h"
+#include "model/objects/Element.h"
+#include "model/objects/IElementRefObservable.h"
+#include "model/objects/IElementRefObserver.h"
+#include "model/objects/IObserver.h"
 
 #include <QtTest>
 

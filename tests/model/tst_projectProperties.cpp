@@ -1,9 +1,9 @@
-#include "model/IProject.h"
-#include "model/ObjectToObjectSet.h"
-#include "model/PropertyType.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
-#include "model/propertyTypeRegistry.h"
+#include "model/project/IProject.h"
+#include "model/links/ObjectToObjectSet.h"
+#include "model/values/PropertyType.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
+#include "model/values/propertyTypeRegistry.h"
 
 #include "modelTestSupport.h"
 

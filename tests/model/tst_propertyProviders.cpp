@@ -1,13 +1,13 @@
-#include "model/Container.h"
-#include "model/Element.h"
-#include "model/IProperty.h"
-#include "model/IPropertyConsumer.h"
-#include "model/IPropertyProvider.h"
-#include "model/PropertyType.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
-#include "model/propertyLookup.h"
-#include "model/propertyTypeRegistry.h"
+#include "model/objects/Container.h"
+#include "model/objects/Element.h"
+#include "model/values/IProperty.h"
+#include "model/objects/IPropertyConsumer.h"
+#include "model/objects/IPropertyProvider.h"
+#include "model/values/PropertyType.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
+#include "model/objects/propertyLookup.h"
+#include "model/values/propertyTypeRegistry.h"
 
 #include <QtTest>
 

@@ -1,14 +1,14 @@
 #include "modelTestSupport.h"
 
-#include "model/CommonPropertiesOptions.h"
-#include "model/IProject.h"
-#include "model/PropertyTableHtml.h"
-#include "model/PropertyType.h"
-#include "model/commonPropertyValues.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
-#include "model/propertyTypeRegistry.h"
-#include "model/propertyValueFactory.h"
+#include "model/project/CommonPropertiesOptions.h"
+#include "model/project/IProject.h"
+#include "model/project/PropertyTableHtml.h"
+#include "model/values/PropertyType.h"
+#include "model/project/commonPropertyValues.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
+#include "model/values/propertyTypeRegistry.h"
+#include "model/values/propertyValueFactory.h"
 
 #include <QtTest>
 

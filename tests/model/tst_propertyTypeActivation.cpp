@@ -1,10 +1,10 @@
 #include "modelTestSupport.h"
 
-#include "model/PropertyTypeBookmarkModel.h"
-#include "model/PropertyTypeModel.h"
-#include "model/PropertyTypeModel_Model.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
+#include "model/filters/PropertyTypeBookmarkModel.h"
+#include "model/values/PropertyTypeModel.h"
+#include "model/filters/PropertyTypeModel_Model.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
 
 #include <QSignalSpy>
 #include <QtTest>

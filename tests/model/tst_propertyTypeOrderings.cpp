@@ -1,10 +1,10 @@
-#include "model/PropertyType.h"
-#include "model/PropertyTypeKey.h"
-#include "model/PropertyTypeModel.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
-#include "model/propertyTypeOrderings.h"
-#include "model/propertyTypeRegistry.h"
+#include "model/values/PropertyType.h"
+#include "model/values/PropertyTypeKey.h"
+#include "model/values/PropertyTypeModel.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
+#include "model/values/propertyTypeOrderings.h"
+#include "model/values/propertyTypeRegistry.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
-#include "model/IProperty.h"
-#include "model/PropertyType.h"
-#include "model/PropertyTypeKey.h"
-#include "model/dataTypes.h"
-#include "model/delimitedTexts.h"
-#include "model/domains.h"
-#include "model/propertyTypeRegistry.h"
+#include "model/values/IProperty.h"
+#include "model/values/PropertyType.h"
+#include "model/values/PropertyTypeKey.h"
+#include "model/values/dataTypes.h"
+#include "model/values/delimitedTexts.h"
+#include "model/values/domains.h"
+#include "model/values/propertyTypeRegistry.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
-#include "model/PropertyType.h"
-#include "model/PropertyValues.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
-#include "model/propertyTypeRegistry.h"
-#include "model/propertyValueFactory.h"
+#include "model/values/PropertyType.h"
+#include "model/values/PropertyValues.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
+#include "model/values/propertyTypeRegistry.h"
+#include "model/values/propertyValueFactory.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 #include "modelTestSupport.h"
 
-#include "model/IProject.h"
-#include "model/IdReplacementMap.h"
-#include "model/LinkGroup.h"
-#include "model/ObjectToObjectSet.h"
-#include "model/domains.h"
-#include "model/relationXml.h"
+#include "model/project/IProject.h"
+#include "model/objects/IdReplacementMap.h"
+#include "model/links/LinkGroup.h"
+#include "model/links/ObjectToObjectSet.h"
+#include "model/values/domains.h"
+#include "model/xml/relationXml.h"
 
 #include "basic/strings.h"
 

@@ -1,11 +1,11 @@
 #include "modelTestSupport.h"
 
-#include "model/PropertyType.h"
-#include "model/Repository.h"
-#include "model/RepositoryDelegate.h"
-#include "model/dataTypes.h"
-#include "model/propertyTypeOrderings.h"
-#include "model/propertyTypeRegistry.h"
+#include "model/values/PropertyType.h"
+#include "model/repository/Repository.h"
+#include "model/repository/RepositoryDelegate.h"
+#include "model/values/dataTypes.h"
+#include "model/values/propertyTypeOrderings.h"
+#include "model/values/propertyTypeRegistry.h"
 
 #include "basic/IProgress.h"
 

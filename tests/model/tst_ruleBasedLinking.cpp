@@ -1,14 +1,14 @@
 #include "modelTestSupport.h"
 
-#include "model/LinkGroup.h"
-#include "model/LinkRule.h"
-#include "model/LinkRuleModel.h"
-#include "model/ObjectToObjectSet.h"
-#include "model/PropertyType.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
-#include "model/propertyTypeRegistry.h"
-#include "model/propertyValueFactory.h"
+#include "model/links/LinkGroup.h"
+#include "model/links/LinkRule.h"
+#include "model/links/LinkRuleModel.h"
+#include "model/links/ObjectToObjectSet.h"
+#include "model/values/PropertyType.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
+#include "model/values/propertyTypeRegistry.h"
+#include "model/values/propertyValueFactory.h"
 
 #include "basic/IProgress.h"
 

@@ -1,12 +1,12 @@
 #include "modelTestSupport.h"
 
-#include "model/IProject.h"
-#include "model/ObjectToObjectSet.h"
-#include "model/dataTypes.h"
-#include "model/domains.h"
-#include "model/propertyTypeRegistry.h"
-#include "model/propertyValueFactory.h"
-#include "model/treeGrouping.h"
+#include "model/project/IProject.h"
+#include "model/links/ObjectToObjectSet.h"
+#include "model/values/dataTypes.h"
+#include "model/values/domains.h"
+#include "model/values/propertyTypeRegistry.h"
+#include "model/values/propertyValueFactory.h"
+#include "model/project/treeGrouping.h"
 
 #include "basic/strings.h"
 

@@ -1,0 +1,212 @@
+#include "model/filters/FilterBookmarkModel.h"
+
+#include "model/values/dataTypes.h"
+
+#include "basic/identifiers.h"
+#include "basic/variantMap.h"
+
+#include <QFile>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace model {
+
+namespace {
+
+// The filter bookmark file.
+const QString rootElement = QStringLiteral("filterlist");
+const QString bookmarkElement = QStringLiteral("filterBM");
+const QString nameAttribute = QStringLiteral("name");
+const QString typeAttribute = QStringLiteral("bkmType");
+const QString filterElement = QStringLiteral("filter");
+const QString propertyNameAttribute = QStringLiteral("pName");
+const QString dataTypeAttribute = QStringLiteral("pDatatype");
+const QString patternAttribute = QStringLiteral("pattern");
+
+const int cannotReadCode = -1;
+const int xmlErrorCode = -2;
+
+} // namespace
+
+FilterBookmarkModel::FilterBookmarkModel(QObject* parent)
+    : basic::TableModel(parent)
+{ }
+
+FilterBookmarkModel::~FilterBookmarkModel() = default;
+
+FilterBookmark* FilterBookmarkModel::addBookmark(
+    const QString& name, int bookmarkType, const QList<Filter>& filters)
+{
+    auto bookmark = std::make_unique<FilterBookmark>(basic::newUuidString(), name, bookmarkType);
+    bookmark->setFilters(filters);
+    FilterBookmark* added = bookmark.get();
+    beginResetModel();
+    m_bookmarks.push_back(std::move(bookmark));
+    setVisibleRowCount(itemCount());
+    endResetModel();
+    return added;
+}
+
+void FilterBookmarkModel::updateBookmark(
+    int row, const QString& name, int bookmarkType, const QList<Filter>& filters)
+{
+    FilterBookmark* bookmark = bookmarkAt(row);
+    if (!bookmark)
+        return;
+    bookmark->setName(name);
+    bookmark->setFilters(filters);
+    bookmark->setBookmarkType(bookmarkType);
+    emit layoutChanged();
+}
+
+void FilterBookmarkModel::removeBookmark(int row)
+{
+    beginResetModel();
+    if (bookmarkAt(row))
+        m_bookmarks.erase(m_bookmarks.begin() + row);
+    setVisibleRowCount(itemCount());
+    endResetModel();
+}
+
+void FilterBookmarkModel::clear()
+{
+    beginResetModel();
+    m_bookmarks.clear();
+    setVisibleRowCount(0);
+    endResetModel();
+}
+
+FilterBookmark* FilterBookmarkModel::bookmarkAt(int row) const
+{
+    return row >= 0 && row < itemCount() ? m_bookmarks[size_t(row)].get() : nullptr;
+}
+
+basic::ErrorCode FilterBookmarkModel::writeBookmarks(
+    const QString& fileName, int bookmarkType) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return basic::ErrorCode(cannotReadCode,
+            tr("Cannot write the filter bookmarks to %1: %2").arg(fileName, file.errorString()));
+
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(2);
+    writer.writeStartDocument();
+    writer.writeStartElement(rootElement);
+    writer.writeAttribute(QStringLiteral("xmlns:xsi"), basic::xsiNamespace());
+    basic::writeUserDate(writer);
+    for (const auto& bookmark : m_bookmarks) {
+        if (bookmarkType != 0 && bookmark->bookmarkType() != bookmarkType)
+            continue;
+        writer.writeStartElement(bookmarkElement);
+        writer.writeAttribute(nameAttribute, bookmark->name());
+        writer.writeAttribute(typeAttribute, QString::number(bookmark->bookmarkType()));
+        for (const Filter& filter : bookmark->filters()) {
+            writer.writeEmptyElement(filterElement);
+            writer.writeAttribute(propertyNameAttribute, filter.key.name());
+            writer.writeAttribute(dataTypeAttribute, dataTypeToString(filter.key.dataType()));
+            writer.writeAttribute(patternAttribute, filter.pattern);
+        }
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+
+    // The earlier file stays as it was unless everything was written.
+    if (writer.hasError() || !file.commit())
+        return basic::ErrorCode(cannotReadCode,
+            tr("Cannot write the filter bookmarks to %1: %2").arg(fileName, file.errorString()));
+    return basic::ErrorCode(1, QString());
+}
+
+basic::ErrorCode FilterBookmarkModel::readBookmarks(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return basic::ErrorCode(cannotReadCode,
+            tr("Cannot read the filter bookmarks from %1: %2").arg(fileName, file.errorString()));
+
+    // The file is read whole before the list changes, so a damaged file adds nothing.
+    std::vector<std::unique_ptr<FilterBookmark>> read;
+    std::unique_ptr<FilterBookmark> current;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (!current && reader.name() == bookmarkElement) {
+                current = std::make_unique<FilterBookmark>(basic::newUuidString(),
+                    attributes.value(nameAttribute).toString(),
+                    attributes.value(typeAttribute).toInt());
+            } else if (current && reader.name() == filterElement) {
+                current->filters().append(Filter(attributes.value(patternAttribute).toString(),
+                    PropertyTypeKey(attributes.value(propertyNameAttribute).toString(),
+                        dataTypeFromString(attributes.value(dataTypeAttribute).toString()))));
+            }
+        } else if (current && reader.isEndElement() && reader.name() == bookmarkElement) {
+            read.push_back(std::move(current));
+        }
+    }
+
+    if (current)
+        return basic::ErrorCode(cannotReadCode,
+            tr("The filter bookmark file %1 ends inside the bookmark '%2'.")
+                .arg(fileName, current->name()));
+    if (reader.hasError())
+        return basic::ErrorCode(xmlErrorCode,
+            tr("The filter bookmark file %1 is damaged (line %2): %3")
+                .arg(fileName)
+                .arg(reader.lineNumber())
+                .arg(reader.errorString()));
+
+    if (!read.empty()) {
+        beginResetModel();
+        for (auto& bookmark : read)
+            m_bookmarks.push_back(std::move(bookmark));
+        setVisibleRowCount(itemCount());
+        endResetModel();
+    }
+    return basic::ErrorCode(1, QString());
+}
+
+QVariant FilterBookmarkModel::data(const QModelIndex& index, int role) const
+{
+    const FilterBookmark* bookmark = index.isValid() ? bookmarkAt(index.row()) : nullptr;
+    if (!bookmark || index.column() != 0)
+        return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return bookmark->name();
+    if (role == Qt::DecorationRole) {
+        const QString icon = bookmarkTypeIconPath(bookmark->bookmarkType());
+        return icon.isEmpty() ? QVariant() : QVariant(QPixmap(icon));
+    }
+    return QVariant();
+}
+
+Qt::ItemFlags FilterBookmarkModel::flags(const QModelIndex& index) const
+{
+    return basic::TableModel::flags(index) | Qt::ItemIsEditable;
+}
+
+QStringList FilterBookmarkModel::headerLabels() const
+{
+    static const QStringList labels = { tr("Name") };
+    return labels;
+}
+
+void FilterBookmarkModel::swapRows(int first, int second)
+{
+    if (bookmarkAt(first) && bookmarkAt(second))
+        std::swap(m_bookmarks[size_t(first)], m_bookmarks[size_t(second)]);
+}
+
+QString FilterBookmarkModel::rowSearchText(int row) const
+{
+    const FilterBookmark* bookmark = bookmarkAt(row);
+    return bookmark ? bookmark->name() : QString();
+}
+
+} // namespace model

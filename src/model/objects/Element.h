@@ -1,0 +1,45 @@
+#pragma once
+
+#include "basic/ISerializable.h"
+#include "model/objects/IContainerObject.h"
+#include "model/objects/IStatusObject.h"
+
+#include <QString>
+
+namespace model {
+
+class IContainer;
+
+/// The concrete base of all domain elements: identity, display status, membership in the
+/// project's tree and the variant-map form. Each domain class answers its own domain type.
+class Element : public IStatusObject, public basic::ISerializable, public virtual IContainerObject
+{
+public:
+    /// A new element with a fresh identifier and an empty name, registered in the parent when one
+    /// is given (counted or not, see IContainer::addChild).
+    explicit Element(IContainer* parent = nullptr, bool counted = true);
+    Element(IContainer* parent, const QString& id, const QString& name, bool counted = true);
+
+    const QString& id() const override { return m_id; }
+    const QString& name() const override { return m_name; }
+    void setName(const QString& name) override { m_name = name; }
+
+    /// Writes "ID", "Name" and "ElementType" ("unknown" here), each unless its key is excluded.
+    /// Derived elements call it and add their own keys.
+    QVariantMap write(const QStringList& excludedKeys = QStringList()) const override;
+    /// Reads nothing.
+    bool read(const QVariantMap& map) override;
+
+    IObject* object() const override;
+    bool acceptsKey(const PropertyTypeKey& key) const override;
+    bool acceptsDropOnProperty(const PropertyTypeKey& column) const override;
+
+protected:
+    /// The type name written under "ElementType".
+    virtual QString elementType() const;
+
+    QString m_id;
+    QString m_name;
+};
+
+} // namespace model

@@ -1,0 +1,13 @@
+#include "model/objects/HierarchyProxy.h"
+
+#include "model/objects/IContainer.h"
+
+namespace model {
+
+HierarchyProxy::HierarchyProxy(IContainer* parent)
+{
+    if (parent)
+        parent->addChild(this, true);
+}
+
+} // namespace model

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/objects/HierarchyProxy.h"
+#include "model/objects/IContainer.h"
+
+namespace model {
+
+/// A node of a proxy tree that can hold child proxies: filtered or regrouped views mirror the
+/// containers of a project's tree with these nodes without touching the real tree. Its target is
+/// the container it mirrors, or none for a synthetic root.
+class HierarchyProxyContainer : public HierarchyProxy, public IContainer
+{
+public:
+    /// Registers in the parent (counted) when one is given.
+    explicit HierarchyProxyContainer(IContainer* parent = nullptr);
+
+    IObject* object() const override { return HierarchyProxy::object(); }
+    bool acceptsKey(const PropertyTypeKey& key) const override { return hasBlankName(key); }
+    bool acceptsDropOnProperty(const PropertyTypeKey& column) const override { return false; }
+};
+
+} // namespace model

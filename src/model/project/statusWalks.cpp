@@ -1,0 +1,30 @@
+#include "model/project/statusWalks.h"
+
+#include "model/objects/Element.h"
+#include "model/objects/IContainer.h"
+#include "model/project/IProject.h"
+
+namespace model {
+
+bool statusMatches(quint32 status, quint32 mask, bool wanted)
+{
+    return ((status & mask) == mask) == wanted;
+}
+
+void collectElementsByStatus(const IProject* project, IContainer* container, QSet<Element*>& out,
+    int depth, quint32 mask, bool wanted, int maxDepth)
+{
+    if (!container || (maxDepth > 0 && depth > maxDepth))
+        return;
+    for (int i = 0; i < container->count(); ++i) {
+        IContainerObject* child = container->childAt(i);
+        if (auto* element = dynamic_cast<Element*>(child)) {
+            if (statusMatches(project->status(element), mask, wanted))
+                out.insert(element);
+        }
+        if (auto* inner = dynamic_cast<IContainer*>(child))
+            collectElementsByStatus(project, inner, out, depth + 1, mask, wanted, maxDepth);
+    }
+}
+
+} // namespace model
