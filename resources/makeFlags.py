@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the 16x16 language flag icons (simplified flags) as PNG files into language/.
 
 Run by hand when the icons change; the PNG files are committed."""

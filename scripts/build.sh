@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the project: scripts/build.sh <build type> <build folder> [target...].
 # Without targets everything is built.
 set -euo pipefail

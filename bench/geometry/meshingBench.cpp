@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the advancing-front mesher and the polygon triangulation on polygons of 10^3 to 10^5
 // vertices and prints the time per vertex. Usage: bench_meshing [largest vertex count]
 

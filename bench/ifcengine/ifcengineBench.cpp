@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of the IFC engine: opens each file the way the IFC import does (header first, then
 // with the schema the header names), walks every attribute of every instance by name as its
 // declared kind, and prints the times and the peak memory; then opens it again and tessellates

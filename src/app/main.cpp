@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -29,9 +30,11 @@ int main(int argc, char* argv[])
         const QFileInfo file(arguments.first());
         window.setWindowTitle(QStringLiteral("Zelta - %1").arg(file.fileName()));
         window.statusBar()->showMessage(file.exists()
-                ? QApplication::translate("main", "Opening projects and models is not available yet: %1")
+                ? QApplication::translate(
+                    "main", "Opening projects and models is not available yet: %1")
                       .arg(file.absoluteFilePath())
-                : QApplication::translate("main", "File not found: %1").arg(file.absoluteFilePath()));
+                : QApplication::translate("main", "File not found: %1")
+                      .arg(file.absoluteFilePath()));
     }
     window.show();
     return app.exec();

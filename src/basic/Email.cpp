@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/Email.h"
 
 #include <QDateTime>
@@ -13,15 +14,9 @@ void Email::setMessage(const QString& to, const QString& subject, const QString&
     m_body = body;
 }
 
-void Email::setProgram(const QString& program)
-{
-    m_program = program;
-}
+void Email::setProgram(const QString& program) { m_program = program; }
 
-void Email::setArguments(const QStringList& argumentTemplates)
-{
-    m_arguments = argumentTemplates;
-}
+void Email::setArguments(const QStringList& argumentTemplates) { m_arguments = argumentTemplates; }
 
 QStringList Email::expandedArguments(const QString& attachmentPath) const
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/ErrorCode.h"
 
 namespace basic {
@@ -8,9 +9,6 @@ void ErrorCode::clear()
     m_message.clear();
 }
 
-QString ErrorCode::message() const
-{
-    return m_message;
-}
+QString ErrorCode::message() const { return m_message; }
 
 } // namespace basic

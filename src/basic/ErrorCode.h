@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -14,8 +15,7 @@ public:
     ErrorCode(int code, const QString& message)
         : code(code)
         , m_message(message)
-    {
-    }
+    { }
     virtual ~ErrorCode() = default;
     ErrorCode(const ErrorCode&) = default;
     ErrorCode& operator=(const ErrorCode&) = default;

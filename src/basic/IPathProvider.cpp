@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/IPathProvider.h"
 
 #include <QStandardPaths>
@@ -5,10 +6,7 @@
 namespace basic {
 
 namespace {
-QString effectiveKey(const QString& key)
-{
-    return key.isEmpty() ? QStringLiteral("global") : key;
-}
+QString effectiveKey(const QString& key) { return key.isEmpty() ? QStringLiteral("global") : key; }
 } // namespace
 
 QString IPathProvider::path(const QString& key) const

@@ -1,11 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/IProgressDelegate.h"
 
 namespace basic {
 
-IProgressDelegate::IProgressDelegate(IProgress* sink)
-{
-    setCurrent(sink);
-}
+IProgressDelegate::IProgressDelegate(IProgress* sink) { setCurrent(sink); }
 
 IProgressDelegate::~IProgressDelegate()
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QStringList>
@@ -23,8 +24,8 @@ public:
 
     QVariantMap toVariantMap() const { return write(QStringList()); }
 
-    static QString toJson(const ISerializable& object, const QStringList& excludedKeys = QStringList(),
-        bool indented = false);
+    static QString toJson(const ISerializable& object,
+        const QStringList& excludedKeys = QStringList(), bool indented = false);
     static bool fromJson(ISerializable& object, const QString& text);
     static bool writeXmlFile(const ISerializable& object, const QString& path,
         const QString& elementName, int precision = 6,

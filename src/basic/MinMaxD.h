@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 namespace basic {
@@ -10,8 +11,7 @@ public:
     MinMaxD(double min, double max)
         : min(min)
         , max(max)
-    {
-    }
+    { }
     virtual ~MinMaxD() = default;
     MinMaxD(const MinMaxD&) = default;
     MinMaxD& operator=(const MinMaxD&) = default;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/UnitCatalog.h"
 
 #include "basic/units.h"
@@ -23,44 +24,58 @@ struct BuiltInUnit
 
 const char* const context = "basic::UnitCatalog";
 
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 std::vector<BuiltInUnit> builtInUnits()
 {
     const QString euro = QString(QChar(0x0080));
     return {
         { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Meter"), true, text("m"), 1, 6, {}, 1 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Decimeter"), true, text("dm"), 1, 4, text("m"), 0.1 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Centimeter"), true, text("cm"), 1, 3, text("m"), 0.01 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Millimeter"), true, text("mm"), 1, 2, text("m"), 0.001 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Kilometer"), true, text("km"), 1, 2, text("m"), 1000 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Decimeter"), true, text("dm"), 1, 4, text("m"),
+            0.1 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Centimeter"), true, text("cm"), 1, 3, text("m"),
+            0.01 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Millimeter"), true, text("mm"), 1, 2, text("m"),
+            0.001 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Kilometer"), true, text("km"), 1, 2, text("m"),
+            1000 },
         { "Inch", false, text("in"), 1, 3, text("m"), 0.0254 },
         { "Foot", false, text("ft"), 1, 5, text("m"), 0.3048 },
         { "Mile", false, text("mi"), 1, 2, text("m"), 1609.344 },
         { "Yard", false, text("yd"), 1, 6, text("m"), 0.9144 },
         { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Square meter"), true, text("m2"), 2, 6, {}, 1 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Square millimeter"), true, text("mm2"), 2, 3, text("m2"), 1e-6 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Square centimeter"), true, text("cm2"), 2, 2, text("m2"), 1e-4 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Square kilometer"), true, text("km2"), 2, 2, text("m2"), 1e6 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Square millimeter"), true, text("mm2"), 2, 3,
+            text("m2"), 1e-6 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Square centimeter"), true, text("cm2"), 2, 2,
+            text("m2"), 1e-4 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Square kilometer"), true, text("km2"), 2, 2,
+            text("m2"), 1e6 },
         { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Cubic meter"), true, text("m3"), 3, 3, {}, 1 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Cubic millimeter"), true, text("mm3"), 3, 3, text("m3"), 1e-9 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Cubic centimeter"), true, text("cm3"), 3, 2, text("m3"), 1e-6 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Liter"), true, text("l"), 3, 2, text("m3"), 0.001 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Cubic kilometer"), true, text("km3"), 3, 2, text("m3"), 1e9 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Cubic millimeter"), true, text("mm3"), 3, 3,
+            text("m3"), 1e-9 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Cubic centimeter"), true, text("cm3"), 3, 2,
+            text("m3"), 1e-6 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Liter"), true, text("l"), 3, 2, text("m3"),
+            0.001 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Cubic kilometer"), true, text("km3"), 3, 2,
+            text("m3"), 1e9 },
         { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Kilogram"), true, text("kg"), 0, 2, {}, 1 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Gram"), true, text("g"), 0, 2, text("kg"), 0.001 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Gram"), true, text("g"), 0, 2, text("kg"),
+            0.001 },
         { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Ton"), true, text("t"), 0, 2, text("kg"), 1000 },
         { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Radian"), true, text("rad"), 0, 4, {}, 1 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Grad"), true, text("\xc2\xb0"), 0, 2, text("rad"), 0.017453292519943295 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Gon"), true, text("gon"), 0, 2, text("rad"), 0.015707963267948967 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Grad"), true, text("\xc2\xb0"), 0, 2,
+            text("rad"), 0.017453292519943295 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Gon"), true, text("gon"), 0, 2, text("rad"),
+            0.015707963267948967 },
         { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Steradian"), true, text("sr"), 0, 2, {}, 1 },
-        { "St\xc3\xbc" "ck", false, text("Stk"), 0, 1, {}, 1 },
+        { "St\xc3\xbc"
+          "ck",
+            false, text("Stk"), 0, 1, {}, 1 },
         { "Pieces", false, text("psc"), 0, 1, text("Stk"), 1 },
         { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Second"), true, text("s"), 0, 2, {}, 1 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Minute"), true, text("min"), 0, 2, text("s"), 60 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Minute"), true, text("min"), 0, 2, text("s"),
+            60 },
         { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Hour"), true, text("h"), 0, 3, text("s"), 3600 },
         { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Day"), true, text("d"), 0, 3, text("s"), 86400 },
         // Stored data carries this code: the character 0x80 read as Latin-1, not the euro sign.
@@ -72,11 +87,18 @@ std::vector<BuiltInUnit> builtInUnits()
         { "Kilopascal", false, text("kPa"), 0, 2, text("Pa"), 1000 },
         { "Megapascal", false, text("MPa"), 0, 2, text("Pa"), 1e6 },
         { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Kelvin"), true, text("K"), 0, 2, {}, 1 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Degree Celsius"), true, text("\xc2\xb0" "C"), 0, 2, {}, 1 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Meter per Second"), true, text("m/s"), 0, 2, {}, 1 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Kilometer per hour"), true, text("km/h"), 0, 2, text("m/s"), 1 / 3.6 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Cubic meter per second"), true, text("m3/s"), 0, 2, {}, 1 },
-        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Liter per second"), true, text("l/s"), 0, 2, text("m3/s"), 0.001 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Degree Celsius"), true,
+            text("\xc2\xb0"
+                 "C"),
+            0, 2, {}, 1 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Meter per Second"), true, text("m/s"), 0, 2, {},
+            1 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Kilometer per hour"), true, text("km/h"), 0, 2,
+            text("m/s"), 1 / 3.6 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Cubic meter per second"), true, text("m3/s"), 0,
+            2, {}, 1 },
+        { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Liter per second"), true, text("l/s"), 0, 2,
+            text("m3/s"), 0.001 },
         { "Ampere", false, text("A"), 0, 2, {}, 1 },
         { QT_TRANSLATE_NOOP("basic::UnitCatalog", "Mole"), true, text("mol"), 0, 2, {}, 1 },
         { "Candela", false, text("cd"), 0, 2, {}, 1 },
@@ -104,8 +126,7 @@ std::vector<BuiltInUnit> builtInUnits()
 
 UnitCatalog::UnitCatalog(QObject* parent)
     : TableModel(parent)
-{
-}
+{ }
 
 QVariant UnitCatalog::data(const QModelIndex& index, int role) const
 {
@@ -151,15 +172,9 @@ void UnitCatalog::swapRows(int first, int second)
         m_codeList.swapItemsAt(first, second);
 }
 
-int UnitCatalog::itemCount() const
-{
-    return m_codeList.size();
-}
+int UnitCatalog::itemCount() const { return m_codeList.size(); }
 
-QString UnitCatalog::rowSearchText(int) const
-{
-    return QString();
-}
+QString UnitCatalog::rowSearchText(int) const { return QString(); }
 
 bool UnitCatalog::addUnit(const QString& code)
 {
@@ -198,8 +213,8 @@ UnitCatalog* UnitCatalog::defaultCatalog()
             const QString name = unit.translated ? QCoreApplication::translate(context, unit.name)
                                                  : QString::fromUtf8(unit.name);
             const QString base = unit.baseUnitCode.isEmpty() ? unit.code : unit.baseUnitCode;
-            catalog->addUnit(registerUnit(name, unit.code, unit.dimension, unit.roundingDigits,
-                base, unit.scaleFactor));
+            catalog->addUnit(registerUnit(
+                name, unit.code, unit.dimension, unit.roundingDigits, base, unit.scaleFactor));
         }
     }
     return catalog.get();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/Version.h"
 
 #include <QStringList>
@@ -6,8 +7,7 @@ namespace basic {
 
 Version::Version(quint32 major, quint32 minor, quint32 patch, quint32 build)
     : m_parts { major, minor, patch, build }
-{
-}
+{ }
 
 Version::Version(const QString& text)
 {
@@ -25,10 +25,7 @@ Version::Version(const QString& text)
         m_parts[i] = values[i];
 }
 
-bool Version::isValid() const
-{
-    return m_parts[0] || m_parts[1] || m_parts[2] || m_parts[3];
-}
+bool Version::isValid() const { return m_parts[0] || m_parts[1] || m_parts[2] || m_parts[3]; }
 
 QString Version::toString(bool withBuild) const
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/hashes.h"
 
 #include "basic/identifiers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/identifiers.h"
 
 #include <QRegularExpression>
@@ -79,15 +80,9 @@ QString compress(const QUuid& uuid)
 
 } // namespace
 
-QString createUuidString()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
+QString createUuidString() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
-QString newUuidString()
-{
-    return createUuidString();
-}
+QString newUuidString() { return createUuidString(); }
 
 bool isGuidString(const QString& text)
 {
@@ -132,17 +127,19 @@ QString fromIfcGuidString(const QString& text)
     const quint32 data2 = (n[2] >> 8) & 0xFFFFu;
     const quint32 data3 = ((n[2] & 0xFFu) << 8) | (n[3] >> 16);
     const quint32 bytes[8] = {
-        (n[3] >> 8) & 0xFFu, n[3] & 0xFFu,
-        (n[4] >> 16) & 0xFFu, (n[4] >> 8) & 0xFFu, n[4] & 0xFFu,
-        (n[5] >> 16) & 0xFFu, (n[5] >> 8) & 0xFFu, n[5] & 0xFFu,
+        (n[3] >> 8) & 0xFFu,
+        n[3] & 0xFFu,
+        (n[4] >> 16) & 0xFFu,
+        (n[4] >> 8) & 0xFFu,
+        n[4] & 0xFFu,
+        (n[5] >> 16) & 0xFFu,
+        (n[5] >> 8) & 0xFFu,
+        n[5] & 0xFFu,
     };
     return QString::asprintf("%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X", data1, data2,
         data3, bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7]);
 }
 
-QString ifcGuidToId(const QString& text)
-{
-    return QStringLiteral("ID") + fromIfcGuidString(text);
-}
+QString ifcGuidToId(const QString& text) { return QStringLiteral("ID") + fromIfcGuidString(text); }
 
 } // namespace basic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/strings.h"
 
 #include "platform/user/currentUser.h"
@@ -148,23 +149,15 @@ QString formatStation(double value, int decimals)
     const qint64 kilometres = static_cast<qint64>(std::trunc(std::trunc(value) / 1000.0));
     const double rest = value - 1000.0 * static_cast<double>(kilometres);
     const QString pattern = rest >= 0 ? QStringLiteral("%1+%L2") : QStringLiteral("%1-%L2");
-    return pattern.arg(kilometres).arg(std::fabs(rest), decimals + 4, 'f', decimals, QLatin1Char('0'));
+    return pattern.arg(kilometres)
+        .arg(std::fabs(rest), decimals + 4, 'f', decimals, QLatin1Char('0'));
 }
 
-double radToDeg(double x)
-{
-    return x * 57.29577951308232;
-}
+double radToDeg(double x) { return x * 57.29577951308232; }
 
-double degToRad(double x)
-{
-    return x * 0.017453292519943295;
-}
+double degToRad(double x) { return x * 0.017453292519943295; }
 
-double gonToRad(double x)
-{
-    return x * 0.015707963267948967;
-}
+double gonToRad(double x) { return x * 0.015707963267948967; }
 
 double angleFromCosSin(double cosine, double sine)
 {
@@ -229,9 +222,6 @@ bool removeFolderTree(const QString& path, bool includeHidden, bool stopAtFirstF
     return dir.rmdir(dir.absolutePath()) && allRemoved;
 }
 
-void removeDirRecursively(const QString& path)
-{
-    removeFolderTree(path, false, false);
-}
+void removeDirRecursively(const QString& path) { removeFolderTree(path, false, false); }
 
 } // namespace basic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/units.h"
 
 #include <QHash>
@@ -27,7 +28,8 @@ QString registerUnit(const QString& name, const QString& code, int dimension, in
 {
     if (code.isEmpty())
         return QString();
-    registry().insert(code, UnitDefinition { name, code, dimension, baseUnitCode, scaleFactor, roundingDigits });
+    registry().insert(
+        code, UnitDefinition { name, code, dimension, baseUnitCode, scaleFactor, roundingDigits });
     return code;
 }
 
@@ -42,10 +44,7 @@ QString ensureUnit(const QString& code)
     return code;
 }
 
-bool isUnitRegistered(const QString& code)
-{
-    return lookup(code) != nullptr;
-}
+bool isUnitRegistered(const QString& code) { return lookup(code) != nullptr; }
 
 QString unitName(const QString& code)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -19,7 +20,8 @@ struct UnitDefinition
     int roundingDigits = 0;
 };
 
-/// Enters or overwrites the definition of a code; an empty code registers nothing. Returns the code.
+/// Enters or overwrites the definition of a code; an empty code registers nothing. Returns the
+/// code.
 QString registerUnit(const QString& name, const QString& code, int dimension, int roundingDigits,
     const QString& baseUnitCode, double scaleFactor);
 /// Enters a definition with only the code set when the code is not yet registered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "basic/ErrorCode.h"
@@ -38,8 +39,8 @@ QVariant jsonToVariant(const QString& text);
 QVariantMap readJsonFile(const QString& path);
 /// The map (or, with keys, only its entries under those keys) as JSON; empty when keys match
 /// nothing.
-QString variantMapToJson(const QVariantMap& map, const QStringList* keys = nullptr,
-    bool indented = false);
+QString variantMapToJson(
+    const QVariantMap& map, const QStringList* keys = nullptr, bool indented = false);
 
 // XML writing
 void writeVariantMap(QXmlStreamWriter& writer, const QVariantMap& map,
@@ -51,8 +52,7 @@ bool writeVariantMapFile(const QString& path, const QVariantMap& map,
     const QStringList& attributeNames = QStringList(), int precision = 6,
     const QString& keySeparator = QString());
 void writeVariantMapElement(const ISerializable& object, QXmlStreamWriter& writer,
-    const QString& elementName, int precision = 6,
-    const QStringList& excludedKeys = QStringList(),
+    const QString& elementName, int precision = 6, const QStringList& excludedKeys = QStringList(),
     const QStringList& attributeNames = QStringList());
 
 // XML reading. The error code is cleared first; afterwards it is 1 (or 2, see
@@ -69,8 +69,8 @@ QVariantMap readXmlFile(ErrorCode& error, const QString& path, bool asList = tru
     const QStringList& orderedNames = QStringList());
 /// Full-fidelity reader: namespaces, attributes with prefixes, comments and processing
 /// instructions under keys that begin with keyPrefix.
-QVariantMap readXmlToVariantMap(QXmlStreamReader& reader, const QString& keyPrefix = QStringLiteral("."),
-    int depth = 1024);
+QVariantMap readXmlToVariantMap(
+    QXmlStreamReader& reader, const QString& keyPrefix = QStringLiteral("."), int depth = 1024);
 
 // Small helpers
 void removeKeys(QVariantMap& map, const QStringList& keys);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for a mail program: writes each argument it received on its own line (as
 // percent-encoded UTF-8, so line breaks inside arguments stay visible) into the file named by
 // the environment variable ZELTA_FAKE_MAIL_OUT.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/Color.h"
 
 #include <QtTest>
@@ -38,7 +39,8 @@ private slots:
     {
         const basic::Color4 opaque(0.1f, 0.2f, 0.3f, 1.0f);
         const basic::Color4 clear(0.1f, 0.2f, 0.3f, 0.0f);
-        QVERIFY(static_cast<const basic::Color3&>(opaque) == static_cast<const basic::Color3&>(clear));
+        QVERIFY(
+            static_cast<const basic::Color3&>(opaque) == static_cast<const basic::Color3&>(clear));
         QVERIFY(opaque != clear);
         basic::Color4 copy = opaque;
         QVERIFY(copy == opaque);

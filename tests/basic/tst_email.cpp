@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/Email.h"
 #include "basic/IPathProvider.h"
 #include "basic/languages.h"
@@ -58,7 +59,8 @@ private slots:
         int result = 0;
         email.send(QString(), result);
         QCOMPARE(result, 1);
-        QCOMPARE(receivedArguments(), (QStringList { QStringLiteral("--subject=") + subject, QString() }));
+        QCOMPARE(receivedArguments(),
+            (QStringList { QStringLiteral("--subject=") + subject, QString() }));
     }
 
     void missingAttachmentStartsNothing()
@@ -97,7 +99,9 @@ private slots:
         QCOMPARE(list.first().code, QStringLiteral("en"));
         QCOMPARE(list.last().code, QStringLiteral("nl"));
         QCOMPARE(basic::languageByCode(QStringLiteral("DE")).englishName, QStringLiteral("German"));
-        QCOMPARE(basic::languageByCode(QStringLiteral("fr")).nativeName, QString::fromUtf8("Fran\xc3\xa7" "ais"));
+        QCOMPARE(basic::languageByCode(QStringLiteral("fr")).nativeName,
+            QString::fromUtf8("Fran\xc3\xa7"
+                              "ais"));
         const basic::Language unknown = basic::languageByCode(QStringLiteral("pt"));
         QCOMPARE(unknown.nativeName, QStringLiteral("undefined"));
         QCOMPARE(unknown.code, QStringLiteral("na"));
@@ -107,7 +111,8 @@ private slots:
     void pathProviderRemembersFoldersByKey()
     {
         FixedDefaultPathProvider provider;
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(provider.path(), documents);
         provider.defaultFolder = QStringLiteral("/projects/a");
         QCOMPARE(provider.path(QStringLiteral("viewpoints")), QStringLiteral("/projects/a"));

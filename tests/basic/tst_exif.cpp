@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/ErrorCode.h"
 #include "basic/ExifDataReader.h"
 #include "basic/ExifParseResult.h"

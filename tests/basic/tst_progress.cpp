@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/ErrorCode.h"
 #include "basic/IProgress.h"
 #include "basic/IProgressDelegate.h"
@@ -11,8 +12,7 @@ class RecordingSink : public basic::IProgress
 public:
     explicit RecordingSink(const QString& name = QString())
         : name(name)
-    {
-    }
+    { }
     void setProgress(double fraction) override { lastFraction = fraction; }
     void message(const QString& line) override { lines.append(line); }
     bool isCanceled() const override { return canceled; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/Version.h"
 #include "basic/strings.h"
 #include "testFiles.h"
@@ -17,14 +18,22 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("three parts") << "1.2.3" << "1.2.3.0" << true;
-        QTest::newRow("two parts") << "1.2" << "1.2.0.0" << true;
-        QTest::newRow("four parts") << "4.2.1.7" << "4.2.1.7" << true;
-        QTest::newRow("five parts") << "1.2.3.4.5" << "0.0.0.0" << false;
-        QTest::newRow("not a number") << "1.x" << "0.0.0.0" << false;
-        QTest::newRow("empty part") << "1..2" << "0.0.0.0" << false;
-        QTest::newRow("zero") << "0.0.0.0" << "0.0.0.0" << false;
-        QTest::newRow("negative") << "-1.0" << "0.0.0.0" << false;
+        QTest::newRow("three parts") << "1.2.3"
+                                     << "1.2.3.0" << true;
+        QTest::newRow("two parts") << "1.2"
+                                   << "1.2.0.0" << true;
+        QTest::newRow("four parts") << "4.2.1.7"
+                                    << "4.2.1.7" << true;
+        QTest::newRow("five parts") << "1.2.3.4.5"
+                                    << "0.0.0.0" << false;
+        QTest::newRow("not a number") << "1.x"
+                                      << "0.0.0.0" << false;
+        QTest::newRow("empty part") << "1..2"
+                                    << "0.0.0.0" << false;
+        QTest::newRow("zero") << "0.0.0.0"
+                              << "0.0.0.0" << false;
+        QTest::newRow("negative") << "-1.0"
+                                  << "0.0.0.0" << false;
     }
     void versionParsing()
     {
@@ -90,7 +99,8 @@ private slots:
         QCOMPARE(basic::unscopedName(QStringLiteral("a::b::c")), QStringLiteral("b::c"));
         QCOMPARE(basic::unscopedName(QStringLiteral("plain")), QStringLiteral("plain"));
         QCOMPARE(basic::joinScoped(QStringLiteral("n"), QString()), QStringLiteral("n"));
-        QCOMPARE(basic::joinScoped(QStringLiteral("n"), QStringLiteral("s")), QStringLiteral("s::n"));
+        QCOMPARE(
+            basic::joinScoped(QStringLiteral("n"), QStringLiteral("s")), QStringLiteral("s::n"));
     }
 
     void trimming()
@@ -191,7 +201,8 @@ private slots:
         QCOMPARE(pairs.values[0][1], 6.0f);
         QCOMPARE(pairs.values[2][0], 1.0f);
         QCOMPARE(pairs.values[1][0], 3.0f);
-        for (const auto& corners : { std::make_pair(1, 1), std::make_pair(0, 3), std::make_pair(-1, 0) }) {
+        for (const auto& corners :
+            { std::make_pair(1, 1), std::make_pair(0, 3), std::make_pair(-1, 0) }) {
             pairs = start;
             basic::swapCornerPairs(pairs, corners.first, corners.second);
             QVERIFY(std::memcmp(&pairs, &start, sizeof pairs) == 0);
@@ -216,8 +227,8 @@ private slots:
         // The target folder exists now, so a second copy fails rather than merging.
         QVERIFY(!basic::copyRecursively(root.filePath(QStringLiteral("src")), copy));
         // A single file onto an existing file fails too.
-        QVERIFY(!basic::copyRecursively(root.filePath(QStringLiteral("src/a.txt")),
-            copy + QStringLiteral("/a.txt")));
+        QVERIFY(!basic::copyRecursively(
+            root.filePath(QStringLiteral("src/a.txt")), copy + QStringLiteral("/a.txt")));
 
         basic::removeDirRecursively(root.filePath(QStringLiteral("src/sub")));
         QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("src/sub"))));
@@ -234,8 +245,8 @@ private slots:
         QVERIFY(root.mkpath(QStringLiteral("keep")));
         QVERIFY(root.mkpath(QStringLiteral("gone")));
         QVERIFY(testFiles::write(root.filePath(QStringLiteral("keep/data.txt")), "x"));
-        QVERIFY(QFile::link(root.filePath(QStringLiteral("keep")),
-            root.filePath(QStringLiteral("gone/link"))));
+        QVERIFY(QFile::link(
+            root.filePath(QStringLiteral("keep")), root.filePath(QStringLiteral("gone/link"))));
         basic::removeDirRecursively(root.filePath(QStringLiteral("gone")));
         QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("gone"))));
         QCOMPARE(testFiles::read(root.filePath(QStringLiteral("keep/data.txt"))), QByteArray("x"));

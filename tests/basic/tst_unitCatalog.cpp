@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/UnitCatalog.h"
 #include "basic/units.h"
 
@@ -16,7 +17,8 @@ private slots:
         QCOMPARE(catalog->name(), QStringLiteral("DefaultUnitCatalog"));
         QCOMPARE(catalog->rowCount(), 63);
         QCOMPARE(catalog->columnCount(), 6);
-        const QVariantList row0 { QStringLiteral("Meter"), QStringLiteral("m"), 1, 1.0, QStringLiteral("m"), 6 };
+        const QVariantList row0 { QStringLiteral("Meter"), QStringLiteral("m"), 1, 1.0,
+            QStringLiteral("m"), 6 };
         for (int column = 0; column < 6; ++column)
             QCOMPARE(catalog->index(0, column).data(), row0.at(column));
         QCOMPARE(catalog->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Scale factor"));
@@ -35,8 +37,13 @@ private slots:
         QCOMPARE(basic::unitName(QString(QChar(0x2126))), QStringLiteral("Ohm"));
         QVERIFY(basic::unitName(QString(QChar(0x03A9))).isEmpty());
         QCOMPARE(basic::unitScaleFactor(QString::fromUtf8("\xc2\xb0")), 0.017453292519943295);
-        QCOMPARE(basic::unitBaseCode(QString::fromUtf8("\xc2\xb0" "C")), QString::fromUtf8("\xc2\xb0" "C"));
-        QCOMPARE(basic::unitName(QStringLiteral("Stk")), QString::fromUtf8("St\xc3\xbc" "ck"));
+        QCOMPARE(basic::unitBaseCode(QString::fromUtf8("\xc2\xb0"
+                                                       "C")),
+            QString::fromUtf8("\xc2\xb0"
+                              "C"));
+        QCOMPARE(basic::unitName(QStringLiteral("Stk")),
+            QString::fromUtf8("St\xc3\xbc"
+                              "ck"));
         QCOMPARE(basic::unitDimension(QStringLiteral("l")), 3);
         QCOMPARE(basic::unitDimension(QStringLiteral("kg")), 0);
     }
@@ -46,13 +53,20 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<double>("factor");
-        QTest::newRow("km to m") << "km" << "m" << 1000.0;
-        QTest::newRow("m to km") << "m" << "km" << 0.001;
-        QTest::newRow("same") << "km" << "km" << 1.0;
-        QTest::newRow("common base only") << "cm" << "mm" << 0.0;
-        QTest::newRow("foot") << "ft" << "m" << 0.3048;
-        QTest::newRow("speed") << "km/h" << "m/s" << 1 / 3.6;
-        QTest::newRow("unknown") << "xx" << "m" << 0.0;
+        QTest::newRow("km to m") << "km"
+                                 << "m" << 1000.0;
+        QTest::newRow("m to km") << "m"
+                                 << "km" << 0.001;
+        QTest::newRow("same") << "km"
+                              << "km" << 1.0;
+        QTest::newRow("common base only") << "cm"
+                                          << "mm" << 0.0;
+        QTest::newRow("foot") << "ft"
+                              << "m" << 0.3048;
+        QTest::newRow("speed") << "km/h"
+                               << "m/s" << 1 / 3.6;
+        QTest::newRow("unknown") << "xx"
+                                 << "m" << 0.0;
     }
     void conversionFactors()
     {
@@ -87,14 +101,16 @@ private slots:
         basic::UnitCatalog* catalog = basic::UnitCatalog::defaultCatalog();
         const int row = catalog->codes().indexOf(QStringLiteral("yd"));
         QVERIFY(row >= 0);
-        basic::registerUnit(QStringLiteral("Yard (US)"), QStringLiteral("yd"), 1, 4, QStringLiteral("m"), 0.91440183);
+        basic::registerUnit(QStringLiteral("Yard (US)"), QStringLiteral("yd"), 1, 4,
+            QStringLiteral("m"), 0.91440183);
         QCOMPARE(catalog->index(row, 0).data().toString(), QStringLiteral("Yard (US)"));
         QCOMPARE(catalog->index(row, 3).data().toDouble(), 0.91440183);
         QCOMPARE(catalog->index(row, 5).data().toInt(), 4);
         // Entering an existing code again through ensureUnit changes nothing.
         basic::ensureUnit(QStringLiteral("yd"));
         QCOMPARE(basic::unitName(QStringLiteral("yd")), QStringLiteral("Yard (US)"));
-        QVERIFY(basic::registerUnit(QStringLiteral("nothing"), QString(), 0, 0, QString(), 1).isEmpty());
+        QVERIFY(basic::registerUnit(QStringLiteral("nothing"), QString(), 0, 0, QString(), 1)
+                    .isEmpty());
     }
 
     void catalogIsReadOnlyAndNotFiltered()

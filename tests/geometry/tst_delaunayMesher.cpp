@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/IProgress.h"
 #include "geometry/geometry2D/DelaunayMeshGenerator.h"
 #include "geometry/geometry2D/IMesh.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/MinMaxD.h"
 #include "geometry/numerics/Function1D.h"
 #include "geometry/numerics/FunctionLinearSegments.h"
@@ -92,13 +93,15 @@ private slots:
 
     void lagrangeReproducesParabola()
     {
-        const numerics::Function1DL f(vmp::Vector(3, std::array<double, 3> { 1, 4, 9 }.data()), 0, 2);
+        const numerics::Function1DL f(
+            vmp::Vector(3, std::array<double, 3> { 1, 4, 9 }.data()), 0, 2);
         QCOMPARE(f.nodes()[0], -1.0);
         QCOMPARE(f.nodes()[1], 0.0);
         QCOMPARE(f.nodes()[2], 1.0);
         QCOMPARE(f.value(1.5), 6.25);
         QCOMPARE(f.valueUnmapped(0.0), 4.0);
-        const numerics::Function1DL constant(vmp::Vector(1, std::array<double, 1> { 3 }.data()), 0, 1);
+        const numerics::Function1DL constant(
+            vmp::Vector(1, std::array<double, 1> { 3 }.data()), 0, 1);
         QCOMPARE(constant.value(0.7), 3.0);
     }
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometryTestSupport.h"
 
-#include "geometry/numerics/numericHelpers.h"
 #include "geometry/geometry3D/pointHelpers.h"
+#include "geometry/numerics/numericHelpers.h"
 
 #include <QtTest>
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometryTestSupport.h"
 
 #include "geometry/geometry3D/Point.h"
+#include "geometry/geometry3D/frames.h"
 #include "geometry/vmp/Vector.h"
 #include "geometry/vmp/aMatrix.h"
-#include "geometry/geometry3D/frames.h"
 
 #include <QTemporaryFile>
 #include <QtTest>

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometryTestSupport.h"
 
+#include "geometry/geometry2D/OBB.h"
 #include "geometry/geometry3D/BoundingBox.h"
 #include "geometry/geometry3D/OBB.h"
-#include "geometry/geometry2D/OBB.h"
 #include "geometry/geometry3D/Plane.h"
 #include "geometry/geometry3D/STR.h"
-#include "geometry/vmp/Vector.h"
 #include "geometry/geometry3D/frames.h"
+#include "geometry/vmp/Vector.h"
 
 #include <QDataStream>
 #include <QXmlStreamReader>

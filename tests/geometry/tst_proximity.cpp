@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometryTestSupport.h"
 
 #include "geometry/geometry3D/BoundingBox.h"

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometryTestSupport.h"
 
 #include "geometry/geometry3D/STR.h"
-#include "geometry/vmp/Vector.h"
 #include "geometry/geometry3D/frames.h"
+#include "geometry/vmp/Vector.h"
 
 #include <QtTest>
 

@@ -1,7 +1,8 @@
-#include "geometry/vmp/Vector.h"
-#include "geometry/vmp/aMatrix.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/geometry3D/frames.h"
 #include "geometry/geometry3D/triangleContacts.h"
+#include "geometry/vmp/Vector.h"
+#include "geometry/vmp/aMatrix.h"
 #include "geometryTestSupport.h"
 
 #include <QtTest>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometryTestSupport.h"
 
 #include "basic/IProgress.h"
 #include "geometry/geometry3D/MeshGenerator.h"
 #include "geometry/geometry3D/TessellatedPolygon.h"
-#include "geometry/vmp/Vector.h"
 #include "geometry/geometry3D/triangleComputations.h"
 #include "geometry/geometry3D/triangulation.h"
+#include "geometry/vmp/Vector.h"
 
 #include <QtTest>
 

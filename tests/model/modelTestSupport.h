@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Small stand-ins shared by the model library's tests.
 
+#include "model/links/ObjectToObjectSet.h"
 #include "model/objects/Container.h"
 #include "model/objects/Element.h"
+#include "model/objects/IPropertyConsumer.h"
 #include "model/project/IGlobalProject.h"
-#include "model/repository/IModel.h"
 #include "model/project/IObjectHierarchy.h"
 #include "model/project/IProject.h"
-#include "model/objects/IPropertyConsumer.h"
+#include "model/repository/IModel.h"
 #include "model/repository/IRepositoryObserver.h"
-#include "model/links/ObjectToObjectSet.h"
 #include "model/values/PropertyValues.h"
 
 #include <QList>

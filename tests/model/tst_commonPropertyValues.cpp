@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelTestSupport.h"
 
-#include "model/values/PropertyTypeModel.h"
-#include "model/repository/Repository.h"
 #include "model/project/commonPropertyValues.h"
+#include "model/repository/Repository.h"
+#include "model/values/PropertyTypeModel.h"
 #include "model/values/dataTypes.h"
 #include "model/values/propertyTypeRegistry.h"
 #include "model/values/propertyValueFactory.h"

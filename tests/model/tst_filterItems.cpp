@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/filters/Filter.h"
 #include "model/filters/FilterItem.h"
-#include "model/values/dataTypes.h"
 #include "model/filters/filterMatching.h"
+#include "model/values/dataTypes.h"
 
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/filters/FilterListModel.h"
 #include "model/filters/PatternListModel.h"
 #include "model/values/dataTypes.h"

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelTestSupport.h"
 
-#include "model/project/IProject.h"
 #include "model/links/ObjectToObjectSet.h"
+#include "model/project/IProject.h"
 #include "model/project/ProjectFormulas.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"

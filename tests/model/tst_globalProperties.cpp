@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/project/globalProperties.h"
 #include "model/values/IProperty.h"
 #include "model/values/PropertyModel.h"
 #include "model/values/PropertyRecord.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"
-#include "model/project/globalProperties.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/links/LagInfo.h"
 
 #include <QtTest>
@@ -122,7 +123,8 @@ private slots:
             const LagInfo lag(LagInfo::LinkFS, 3, unit);
             LagInfo back;
             const QString text = lag.toString();
-            QVERIFY2(back.setFromText(text.left(text.lastIndexOf(QLatin1Char(' ')))), qPrintable(text));
+            QVERIFY2(
+                back.setFromText(text.left(text.lastIndexOf(QLatin1Char(' ')))), qPrintable(text));
             QCOMPARE(back.value, 3.0);
             QCOMPARE(back.unit, unit);
         }
@@ -135,17 +137,25 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("unit");
-        QTest::newRow("full") << "2DFS12" << "12" << 2 << 2.0 << 12;
-        QTest::newRow("lower case") << "2dfs12" << "12" << 2 << 2.0 << 12;
-        QTest::newRow("no lag") << "FS12" << "12" << 2 << 0.0 << 12;
-        QTest::newRow("no code") << " 12 " << "12" << 2 << 7.0 << 11;
-        QTest::newRow("start to start") << "-1wSS A-7" << "A-7" << 4 << -1.0 << 13;
-        QTest::newRow("code again in reference") << "1dFSxFSy" << "xFSy" << 2 << 1.0 << 12;
-        QTest::newRow("code at start wins") << "FFFS" << "FS" << 1 << 0.0 << 12;
+        QTest::newRow("full") << "2DFS12"
+                              << "12" << 2 << 2.0 << 12;
+        QTest::newRow("lower case") << "2dfs12"
+                                    << "12" << 2 << 2.0 << 12;
+        QTest::newRow("no lag") << "FS12"
+                                << "12" << 2 << 0.0 << 12;
+        QTest::newRow("no code") << " 12 "
+                                 << "12" << 2 << 7.0 << 11;
+        QTest::newRow("start to start") << "-1wSS A-7"
+                                        << "A-7" << 4 << -1.0 << 13;
+        QTest::newRow("code again in reference") << "1dFSxFSy"
+                                                 << "xFSy" << 2 << 1.0 << 12;
+        QTest::newRow("code at start wins") << "FFFS"
+                                            << "FS" << 1 << 0.0 << 12;
         QTest::newRow("uuid keeps its case")
-            << "30minSS 3f2a9c1e-Ffaa-4b1e-9c3d-0a1b2c3d4e5f" << "3f2a9c1e-Ffaa-4b1e-9c3d-0a1b2c3d4e5f"
-            << 4 << 30.0 << 10;
-        QTest::newRow("id containing a code") << "Wall-FS-1" << "Wall-FS-1" << 2 << 7.0 << 11;
+            << "30minSS 3f2a9c1e-Ffaa-4b1e-9c3d-0a1b2c3d4e5f"
+            << "3f2a9c1e-Ffaa-4b1e-9c3d-0a1b2c3d4e5f" << 4 << 30.0 << 10;
+        QTest::newRow("id containing a code") << "Wall-FS-1"
+                                              << "Wall-FS-1" << 2 << 7.0 << 11;
     }
     void relationTexts()
     {

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelTestSupport.h"
 
-#include "model/project/IProject.h"
 #include "model/links/LinkRule.h"
 #include "model/links/LinkRuleModel.h"
+#include "model/project/IProject.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"
 #include "model/xml/linkRuleXml.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/repository/MetaData.h"
 
 #include <QtTest>
@@ -16,7 +17,8 @@ private slots:
             QCOMPARE(it.value().userType(), int(QMetaType::QString));
             QVERIFY2(it.value().toString().isEmpty(), qPrintable(it.key()));
         }
-        QCOMPARE(meta.write({ QStringLiteral("SourceUrl"), QStringLiteral("ProjectUrl") }).size(), 17);
+        QCOMPARE(
+            meta.write({ QStringLiteral("SourceUrl"), QStringLiteral("ProjectUrl") }).size(), 17);
     }
 
     void readTakesOnlyPresentKeys()
@@ -41,7 +43,8 @@ private slots:
         meta.setExportCreatedBy(QStringLiteral("bob"));
         meta.setSourceApp(QStringLiteral("CAD"));
         meta.setSourceFormat(QStringLiteral("IFC4"));
-        meta.setSourceFileName(QString::fromUtf8("/d/Stra\xc3\x9f" "e.ifc"));
+        meta.setSourceFileName(QString::fromUtf8("/d/Stra\xc3\x9f"
+                                                 "e.ifc"));
         meta.setSourceModelRecID(QStringLiteral("r1"));
         meta.setSourceDbLink(QStringLiteral("db"));
         meta.setSourceUrl(QStringLiteral("https://example.com/m"));
@@ -95,15 +98,42 @@ private slots:
         QTest::addColumn<QString>("dbLink");
         QTest::addColumn<QString>("url");
         QTest::addColumn<int>("kind");
-        QTest::newRow("none") << "" << "" << "" << "" << 1;
-        QTest::newRow("file") << "f" << "" << "" << "" << 2;
-        QTest::newRow("record") << "" << "r" << "" << "" << 3;
-        QTest::newRow("record with file") << "f" << "r" << "" << "" << 3;
-        QTest::newRow("record and link") << "" << "r" << "d" << "" << 4;
-        QTest::newRow("url") << "" << "" << "" << "u" << 5;
-        QTest::newRow("url with file") << "f" << "" << "" << "u" << 5;
-        QTest::newRow("record and url") << "" << "r" << "" << "u" << 0;
-        QTest::newRow("link only") << "" << "" << "d" << "" << 0;
+        QTest::newRow("none") << ""
+                              << ""
+                              << ""
+                              << "" << 1;
+        QTest::newRow("file") << "f"
+                              << ""
+                              << ""
+                              << "" << 2;
+        QTest::newRow("record") << ""
+                                << "r"
+                                << ""
+                                << "" << 3;
+        QTest::newRow("record with file") << "f"
+                                          << "r"
+                                          << ""
+                                          << "" << 3;
+        QTest::newRow("record and link") << ""
+                                         << "r"
+                                         << "d"
+                                         << "" << 4;
+        QTest::newRow("url") << ""
+                             << ""
+                             << ""
+                             << "u" << 5;
+        QTest::newRow("url with file") << "f"
+                                       << ""
+                                       << ""
+                                       << "u" << 5;
+        QTest::newRow("record and url") << ""
+                                        << "r"
+                                        << ""
+                                        << "u" << 0;
+        QTest::newRow("link only") << ""
+                                   << ""
+                                   << "d"
+                                   << "" << 0;
     }
     void linkKinds()
     {

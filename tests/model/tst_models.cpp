@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelTestSupport.h"
 
 #include "model/repository/IModel.h"
+#include "model/repository/treeWalks.h"
 #include "model/values/PropertyType.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"
 #include "model/values/modelKeys.h"
 #include "model/values/propertyTypeRegistry.h"
-#include "model/repository/treeWalks.h"
 
 #include <QtTest>
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelTestSupport.h"
 
-#include "model/project/IProject.h"
 #include "model/links/LagInfo.h"
 #include "model/links/ObjectRelation.h"
+#include "model/project/IProject.h"
 #include "model/values/domains.h"
 
 #include <QtTest>

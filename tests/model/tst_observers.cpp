@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/objects/Element.h"
 #include "model/objects/IElementRefObservable.h"
 #include "model/objects/IElementRefObserver.h"

@@ -1,5 +1,6 @@
-#include "model/project/IProject.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/links/ObjectToObjectSet.h"
+#include "model/project/IProject.h"
 #include "model/values/PropertyType.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"

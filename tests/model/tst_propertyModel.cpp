@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/values/IProperty.h"
 #include "model/values/PropertyModel.h"
 #include "model/values/PropertyRecord.h"

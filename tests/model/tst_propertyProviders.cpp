@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/objects/Container.h"
 #include "model/objects/Element.h"
-#include "model/values/IProperty.h"
 #include "model/objects/IPropertyConsumer.h"
 #include "model/objects/IPropertyProvider.h"
+#include "model/objects/propertyLookup.h"
+#include "model/values/IProperty.h"
 #include "model/values/PropertyType.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"
-#include "model/objects/propertyLookup.h"
 #include "model/values/propertyTypeRegistry.h"
 
 #include <QtTest>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelTestSupport.h"
 
 #include "model/project/CommonPropertiesOptions.h"
 #include "model/project/IProject.h"
 #include "model/project/PropertyTableHtml.h"
-#include "model/values/PropertyType.h"
 #include "model/project/commonPropertyValues.h"
+#include "model/values/PropertyType.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"
 #include "model/values/propertyTypeRegistry.h"

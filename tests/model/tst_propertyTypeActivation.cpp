@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelTestSupport.h"
 
 #include "model/filters/PropertyTypeBookmarkModel.h"
-#include "model/values/PropertyTypeModel.h"
 #include "model/filters/PropertyTypeModel_Model.h"
+#include "model/values/PropertyTypeModel.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelTestSupport.h"
 
-#include "model/project/IProject.h"
-#include "model/objects/IdReplacementMap.h"
 #include "model/links/LinkGroup.h"
 #include "model/links/ObjectToObjectSet.h"
+#include "model/objects/IdReplacementMap.h"
+#include "model/project/IProject.h"
 #include "model/values/domains.h"
 #include "model/xml/relationXml.h"
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelTestSupport.h"
 
-#include "model/values/PropertyType.h"
 #include "model/repository/Repository.h"
 #include "model/repository/RepositoryDelegate.h"
+#include "model/values/PropertyType.h"
 #include "model/values/dataTypes.h"
 #include "model/values/propertyTypeOrderings.h"
 #include "model/values/propertyTypeRegistry.h"

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelTestSupport.h"
 
-#include "model/values/IProperty.h"
 #include "model/objects/IdIndexMapper.h"
 #include "model/objects/IdReplacementMap.h"
-#include "model/values/PropertyType.h"
 #include "model/repository/Repository.h"
+#include "model/values/IProperty.h"
+#include "model/values/PropertyType.h"
 #include "model/values/dataTypes.h"
 #include "model/values/propertyTypeRegistry.h"
 #include "model/values/propertyValueFactory.h"

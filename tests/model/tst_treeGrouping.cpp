@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelTestSupport.h"
 
-#include "model/project/IProject.h"
 #include "model/links/ObjectToObjectSet.h"
+#include "model/project/IProject.h"
+#include "model/project/treeGrouping.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"
 #include "model/values/propertyTypeRegistry.h"
 #include "model/values/propertyValueFactory.h"
-#include "model/project/treeGrouping.h"
 
 #include "basic/strings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/geometry3D/MeshGenerator.h"
 
 #include "geometry/geometry2D/DelaunayMeshGenerator.h"
@@ -6,8 +7,8 @@
 #include "geometry/geometry3D/MeshVertex.h"
 #include "geometry/geometry3D/STR.h"
 #include "geometry/geometry3D/TessellatedPolygon.h"
-#include "geometry/vmp/Vector.h"
 #include "geometry/geometry3D/frames.h"
+#include "geometry/vmp/Vector.h"
 
 #include <QHash>
 

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/geometry3D/OBB.h"
 
-#include "geometry/geometry3D/BoundingBox.h"
 #include "geometry/geometry2D/OBB.h"
+#include "geometry/geometry3D/BoundingBox.h"
 #include "geometry/geometry3D/Plane.h"
 #include "geometry/geometry3D/STR.h"
-#include "geometry/vmp/Vector.h"
-#include "geometry/vmp/aMatrix.h"
 #include "geometry/geometry3D/frames.h"
 #include "geometry/geometry3D/geometryXml.h"
+#include "geometry/vmp/Vector.h"
+#include "geometry/vmp/aMatrix.h"
 
 #include <QDataStream>
 #include <QStringList>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/geometry3D/Point.h"
 
-#include "geometry/vmp/Matrix.h"
 #include "geometry/geometry2D/Point.h"
-#include "geometry/vmp/Vector.h"
 #include "geometry/geometry3D/geometryXml.h"
+#include "geometry/vmp/Matrix.h"
+#include "geometry/vmp/Vector.h"
 
 #include <QDataStream>
 #include <QLocale>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/geometry3D/TessellatedPolygon.h"
 
-#include "geometry/vmp/Vector.h"
 #include "geometry/geometry3D/proximity.h"
 #include "geometry/geometry3D/triangleComputations.h"
+#include "geometry/vmp/Vector.h"
 
 #include <algorithm>
 #include <cmath>

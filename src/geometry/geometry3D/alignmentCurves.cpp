@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/geometry3D/alignmentCurves.h"
 
+#include "geometry/geometry3D/frames.h"
 #include "geometry/vmp/Vector.h"
 #include "geometry/vmp/aMatrix.h"
-#include "geometry/geometry3D/frames.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/geometry3D/triangleContacts.h"
 
-#include "geometry/geometry3D/BoundingBox.h"
 #include "geometry/geometry2D/Point.h"
-#include "geometry/vmp/aMatrix.h"
-#include "geometry/geometry3D/frames.h"
 #include "geometry/geometry2D/predicates.h"
+#include "geometry/geometry3D/BoundingBox.h"
+#include "geometry/geometry3D/frames.h"
+#include "geometry/vmp/aMatrix.h"
 
 #include <cmath>
 

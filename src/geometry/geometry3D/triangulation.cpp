@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/geometry3D/triangulation.h"
 
 #include "geometry/geometry2D/DelaunayMeshGenerator.h"
-#include "geometry/geometry3D/MeshGenerator.h"
 #include "geometry/geometry2D/MeshTriangle.h"
+#include "geometry/geometry3D/MeshGenerator.h"
 #include "geometry/geometry3D/MeshVertex.h"
 #include "geometry/geometry3D/STR.h"
 #include "geometry/geometry3D/TessellatedPolygon.h"
-#include "geometry/vmp/Vector.h"
 #include "geometry/geometry3D/frames.h"
+#include "geometry/vmp/Vector.h"
 
 #include <QHash>
 #include <QMultiHash>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/numerics/Function1D.h"
 
 namespace numerics {
@@ -20,15 +21,13 @@ vmp::Vector equallySpacedNodes(int count)
 
 Function1D::Function1D(double lower, double upper)
     : m_domain(lower, upper)
-{
-}
+{ }
 
 Function1DL::Function1DL(const vmp::Vector& values, double lower, double upper)
     : Function1D(lower, upper)
     , m_values(values)
     , m_nodes(equallySpacedNodes(values.dimension()))
-{
-}
+{ }
 
 double Function1DL::value(double x) const
 {
@@ -54,7 +53,6 @@ double Function1DL::valueUnmapped(double t) const
 
 Function1DL2N::Function1DL2N(double y0, double y1, double x0, double x1)
     : Function1DL(vmp::Vector(y0, y1), x0, x1)
-{
-}
+{ }
 
 } // namespace numerics

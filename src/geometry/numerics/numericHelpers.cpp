@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/numerics/numericHelpers.h"
 
 #include <QCryptographicHash>
@@ -46,7 +47,6 @@ unsigned int stringHash16(const QString& text)
         hash = static_cast<quint16>(hash * 5 + static_cast<unsigned char>(character));
     return hash;
 }
-
 
 double randomUnit()
 {

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/filters/PropertyTypeBookmarkModel.h"
 
-#include "model/values/PropertyTypeModel.h"
 #include "model/filters/PropertyTypeModel_Model.h"
+#include "model/values/PropertyTypeModel.h"
 
 #include "basic/identifiers.h"
 #include "basic/strings.h"

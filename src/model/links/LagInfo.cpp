@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/links/LagInfo.h"
 
 #include "model/values/namedValues.h"
@@ -44,11 +45,13 @@ double LagInfo::convertTo(basic::ErrorCode& error, int targetUnit) const
     if (targetUnit == unit)
         return value;
     if (unit == Percent) {
-        error = basic::ErrorCode(-1, QCoreApplication::translate("LagInfo", "Cannot convert from '%'"));
+        error = basic::ErrorCode(
+            -1, QCoreApplication::translate("LagInfo", "Cannot convert from '%'"));
         return 0.0;
     }
     if (targetUnit == Percent) {
-        error = basic::ErrorCode(-2, QCoreApplication::translate("LagInfo", "Cannot convert to '%'"));
+        error
+            = basic::ErrorCode(-2, QCoreApplication::translate("LagInfo", "Cannot convert to '%'"));
         return 0.0;
     }
     const double from = minutesPerUnit(unit);
@@ -76,13 +79,15 @@ QString LagInfo::toString() const
 namespace {
 
 // A number and an optional unit token; longer words ("day", "month") are no unit tokens.
-const QString lagPattern = QStringLiteral(R"(([+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?)\s*(%|min|mon|h|d|w)?)");
+const QString lagPattern
+    = QStringLiteral(R"(([+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?)\s*(%|min|mon|h|d|w)?)");
 
 } // namespace
 
 bool LagInfo::setFromText(const QString& text)
 {
-    static const QRegularExpression lag(QStringLiteral("^\\s*") + lagPattern + QStringLiteral("\\s*$"),
+    static const QRegularExpression lag(
+        QStringLiteral("^\\s*") + lagPattern + QStringLiteral("\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = lag.match(text);
     if (!match.hasMatch())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "basic/ErrorCode.h"
@@ -19,8 +20,7 @@ public:
         : type(type)
         , value(value)
         , unit(unit)
-    {
-    }
+    { }
 
     /// Exact comparison of type, value and unit (a NaN value never compares equal).
     bool operator==(const LagInfo& other) const;

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/links/LinkRuleModel.h"
 
-#include "model/objects/Element.h"
-#include "model/objects/IContainer.h"
-#include "model/repository/IModel.h"
-#include "model/project/IProject.h"
 #include "model/links/LinkRule.h"
 #include "model/links/ObjectToObjectSet.h"
+#include "model/objects/Element.h"
+#include "model/objects/IContainer.h"
+#include "model/project/IProject.h"
+#include "model/repository/IModel.h"
 #include "model/values/PropertyType.h"
 #include "model/values/PropertyValues.h"
 #include "model/values/dataTypes.h"

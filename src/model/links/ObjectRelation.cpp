@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/links/ObjectRelation.h"
 
+#include "model/links/LagInfo.h"
 #include "model/objects/Element.h"
 #include "model/project/IProject.h"
-#include "model/links/LagInfo.h"
 
 namespace model {
 

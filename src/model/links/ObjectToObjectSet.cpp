@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/links/ObjectToObjectSet.h"
 
-#include "model/objects/IObject.h"
 #include "model/links/LinkGroup.h"
+#include "model/objects/IObject.h"
 
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/objects/IContainerObject.h"
 
 #include "model/objects/IContainer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/objects/IdIndexMapper.h"
 
 namespace model {
@@ -10,10 +11,7 @@ int IdIndexMapper::indexOf(const QString& id)
     return found.value();
 }
 
-int IdIndexMapper::find(const QString& id) const
-{
-    return m_table.value(id, -1);
-}
+int IdIndexMapper::find(const QString& id) const { return m_table.value(id, -1); }
 
 QString IdIndexMapper::indexText(const QString& id) const
 {

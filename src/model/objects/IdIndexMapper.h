@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMap>
@@ -18,8 +19,7 @@ public:
     QString indexText(const QString& id) const;
     void clear();
     /// Numbers the objects' IDs afresh in list order; an ID met twice keeps its first number.
-    template <typename ObjectList>
-    void rebuild(const ObjectList& objects)
+    template <typename ObjectList> void rebuild(const ObjectList& objects)
     {
         clear();
         for (const auto* object : objects)

@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/project/IGlobalProject.h"
 
 #include "model/objects/Element.h"
 #include "model/objects/HierarchyProxy.h"
 #include "model/objects/IContainer.h"
 #include "model/project/ILinkHandler.h"
+#include "model/repository/treeWalks.h"
 #include "model/values/IProperty.h"
 #include "model/values/PropertyType.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"
 #include "model/values/modelKeys.h"
 #include "model/values/propertyTypeRegistry.h"
-#include "model/repository/treeWalks.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,24 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/project/IProject.h"
 
+#include "model/links/LinkRuleModel.h"
+#include "model/links/ObjectToObjectSet.h"
 #include "model/objects/Element.h"
 #include "model/objects/IContainer.h"
 #include "model/project/IGlobalProject.h"
-#include "model/repository/IModel.h"
 #include "model/project/IObjectHierarchy.h"
 #include "model/project/IProjectObserver.h"
-#include "model/values/IProperty.h"
-#include "model/links/LinkRuleModel.h"
-#include "model/links/ObjectToObjectSet.h"
 #include "model/project/ProjectFormulas.h"
 #include "model/project/PropertyTableHtml.h"
-#include "model/values/PropertyType.h"
-#include "model/repository/RepositoryDelegate.h"
 #include "model/project/commonPropertyValues.h"
+#include "model/project/statusWalks.h"
+#include "model/repository/IModel.h"
+#include "model/repository/RepositoryDelegate.h"
+#include "model/repository/treeWalks.h"
+#include "model/values/IProperty.h"
+#include "model/values/PropertyType.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"
 #include "model/values/propertyTypeRegistry.h"
-#include "model/project/statusWalks.h"
-#include "model/repository/treeWalks.h"
 
 #include "basic/identifiers.h"
 #include "basic/strings.h"
@@ -120,12 +121,12 @@ IProject::IProject(
     registerPropertyTypes();
     // The project consumes the rule properties, as an active provider.
     addPropertyProvider(m_linkRuleModel, true);
-    connect(m_linkRuleModel, &LinkRuleModel::linkruleSetToElement, this,
-        &IProject::onLinkRuleChanged);
+    connect(
+        m_linkRuleModel, &LinkRuleModel::linkruleSetToElement, this, &IProject::onLinkRuleChanged);
     connect(m_linkRuleModel, &LinkRuleModel::linkruleRemovedFromElement, this,
         &IProject::onLinkRuleChanged);
-    connect(m_linkSet.get(), &ObjectToObjectSet::transactionFinished, this,
-        &IProject::onLinksChanged);
+    connect(
+        m_linkSet.get(), &ObjectToObjectSet::transactionFinished, this, &IProject::onLinksChanged);
 }
 
 IProject::~IProject()
@@ -978,16 +979,16 @@ QVariant IProject::evaluatedValue(IObject* object, const PropertyTypeKey& key, b
     return formulas().evaluatedValue(object, key, evaluate, inherited, fromParent, format, visited);
 }
 
-QList<QVariant> IProject::distinctValues(const QList<IObject*>& objects,
-    const PropertyTypeKey& key, bool evaluate, bool inherited, bool format, int maxCount,
-    bool* truncated, basic::IProgress* progress, bool includeNull)
+QList<QVariant> IProject::distinctValues(const QList<IObject*>& objects, const PropertyTypeKey& key,
+    bool evaluate, bool inherited, bool format, int maxCount, bool* truncated,
+    basic::IProgress* progress, bool includeNull)
 {
     return formulas().distinctValues(
         objects, key, evaluate, inherited, format, maxCount, truncated, progress, includeNull);
 }
 
-QString IProject::expandPlaceholders(basic::ErrorCode& code, const QString& text,
-    IObject* object, const PropertyTypeKey& ownKey, QSet<QString>& visited)
+QString IProject::expandPlaceholders(basic::ErrorCode& code, const QString& text, IObject* object,
+    const PropertyTypeKey& ownKey, QSet<QString>& visited)
 {
     return formulas().expandPlaceholders(code, text, object, ownKey, visited);
 }
@@ -1018,8 +1019,8 @@ QString IProject::propertiesHtml(const QList<Element*>& elements, int maxElement
 {
     if (!m_propertyTable)
         m_propertyTable = std::make_unique<PropertyTableHtml>(*this);
-    return m_propertyTable->html(elements, maxElements, useDisplayNames, filter, clearCache,
-        equalColumn, onlyActiveTypes);
+    return m_propertyTable->html(
+        elements, maxElements, useDisplayNames, filter, clearCache, equalColumn, onlyActiveTypes);
 }
 
 void IProject::clearPropertyTableCache()
@@ -1028,9 +1029,9 @@ void IProject::clearPropertyTableCache()
         m_propertyTable->clear();
 }
 
-void IProject::collectCommonValues(const QList<IObject*>& objects,
-    QHash<QString, QVariant>& common, QHash<QString, QString>& differing,
-    const QList<PropertyTypeKey>& keys, const CommonPropertiesOptions& options)
+void IProject::collectCommonValues(const QList<IObject*>& objects, QHash<QString, QVariant>& common,
+    QHash<QString, QString>& differing, const QList<PropertyTypeKey>& keys,
+    const CommonPropertiesOptions& options)
 {
     // Formulas are evaluated as the tables show them: aggregates and scripts alike.
     const CommonValuesCollector collector(*this, &m_propertyTypeModel,

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/project/FilterModel.h"
 #include "model/objects/IObject.h"
 #include "model/objects/IObservable.h"
 #include "model/objects/IPropertyConsumer.h"
 #include "model/objects/IPropertyProvider.h"
+#include "model/project/FilterModel.h"
 #include "model/repository/MetaData.h"
-#include "model/values/PropertyTypeModel.h"
 #include "model/repository/Repository.h"
+#include "model/values/PropertyTypeModel.h"
 
 #include <QColor>
 #include <QHash>
@@ -25,7 +26,7 @@ class QScriptEngine;
 namespace basic {
 class ErrorCode;
 class IProgress;
-}
+} // namespace basic
 
 namespace model {
 
@@ -327,8 +328,8 @@ public:
         const PropertyTypeKey& key, bool evaluate, bool inherited, bool format, int maxCount,
         bool* truncated, basic::IProgress* progress, bool includeNull);
     /// Replaces the placeholders of a script formula by the object's values as script literals.
-    virtual QString expandPlaceholders(basic::ErrorCode& code, const QString& text,
-        IObject* object, const PropertyTypeKey& ownKey, QSet<QString>& visited);
+    virtual QString expandPlaceholders(basic::ErrorCode& code, const QString& text, IObject* object,
+        const PropertyTypeKey& ownKey, QSet<QString>& visited);
     /// Replaces, in a formula, the placeholders that name properties of a linked object by that
     /// object's values, as script literals (ProjectFormulas::scriptStringLiteral for texts).
     /// Each domain project knows its own; the text comes back unchanged here.
@@ -353,9 +354,8 @@ public:
         QHash<QString, QString>& differing, const QList<PropertyTypeKey>& keys,
         const CommonPropertiesOptions& options);
     /// collectCommonValues for the project's property types of its domain.
-    void collectCommonProperties(const QList<IObject*>& objects,
-        QHash<QString, QVariant>& common, QHash<QString, QString>& differing,
-        const CommonPropertiesOptions& options);
+    void collectCommonProperties(const QList<IObject*>& objects, QHash<QString, QVariant>& common,
+        QHash<QString, QString>& differing, const CommonPropertiesOptions& options);
 
     /// Lets provider caches that nobody holds go (a reference taken and given back).
     virtual void refreshProviders();

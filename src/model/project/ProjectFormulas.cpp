@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/project/ProjectFormulas.h"
 
+#include "model/links/ObjectToObjectSet.h"
 #include "model/objects/Element.h"
 #include "model/objects/IContainer.h"
 #include "model/objects/IContainerObject.h"
 #include "model/project/IProject.h"
 #include "model/values/IProperty.h"
-#include "model/links/ObjectToObjectSet.h"
 #include "model/values/dataTypes.h"
 
 #include "basic/ErrorCode.h"

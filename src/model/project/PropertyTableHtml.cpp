@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/project/PropertyTableHtml.h"
 
-#include "model/project/CommonPropertiesOptions.h"
 #include "model/objects/Element.h"
+#include "model/project/CommonPropertiesOptions.h"
 #include "model/project/IGlobalProject.h"
 #include "model/project/IObjectHierarchy.h"
 #include "model/project/IProject.h"

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/project/commonPropertyValues.h"
 
 #include "model/objects/IContainerObject.h"
 #include "model/objects/IObject.h"
+#include "model/objects/IPropertyProvider.h"
 #include "model/project/IProject.h"
 #include "model/values/IProperty.h"
-#include "model/objects/IPropertyProvider.h"
 #include "model/values/PropertyTypeModel.h"
 #include "model/values/dataTypes.h"
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/repository/IModel.h"
 
 #include "model/objects/Element.h"
 #include "model/objects/IContainer.h"
 #include "model/project/IProject.h"
+#include "model/repository/RepositoryDelegate.h"
 #include "model/values/IProperty.h"
 #include "model/values/PropertyType.h"
-#include "model/repository/RepositoryDelegate.h"
 #include "model/values/domains.h"
 #include "model/values/modelKeys.h"
 #include "model/values/propertyTypeRegistry.h"

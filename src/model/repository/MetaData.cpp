@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/repository/MetaData.h"
 
 #include "basic/variantMap.h"
@@ -124,10 +125,7 @@ bool MetaData::read(const QVariantMap& map)
     return found;
 }
 
-bool MetaData::isChanged() const
-{
-    return m_changed || m_updateCount > 0;
-}
+bool MetaData::isChanged() const { return m_changed || m_updateCount > 0; }
 
 int MetaData::changeState() const
 {
@@ -136,15 +134,9 @@ int MetaData::changeState() const
     return m_updateCount > 0 ? 1 : 0;
 }
 
-void MetaData::markUpdated()
-{
-    ++m_updateCount;
-}
+void MetaData::markUpdated() { ++m_updateCount; }
 
-void MetaData::markChanged()
-{
-    m_changed = true;
-}
+void MetaData::markChanged() { m_changed = true; }
 
 void MetaData::resetChangeState()
 {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/repository/Repository.h"
 
 #include "model/objects/Element.h"
 #include "model/objects/IContainer.h"
-#include "model/values/IProperty.h"
 #include "model/repository/IRepositoryObserver.h"
+#include "model/values/IProperty.h"
 #include "model/values/PropertyType.h"
 #include "model/values/dataTypes.h"
 #include "model/values/propertyTypeRegistry.h"

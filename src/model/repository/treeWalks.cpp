@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/repository/treeWalks.h"
 
 #include "model/objects/Element.h"
 #include "model/objects/IContainer.h"
-#include "model/repository/IModel.h"
 #include "model/objects/IObject.h"
+#include "model/repository/IModel.h"
 
 #include <QStringList>
 

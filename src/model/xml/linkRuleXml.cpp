@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/xml/linkRuleXml.h"
 
-#include "model/objects/Element.h"
-#include "model/project/IProject.h"
 #include "model/links/LinkRule.h"
 #include "model/links/LinkRuleModel.h"
+#include "model/objects/Element.h"
+#include "model/project/IProject.h"
 #include "model/values/dataTypes.h"
 #include "model/xml/modelXmlNames.h"
 #include "model/xml/xmlReading.h"

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/xml/repositoryXml.h"
 
-#include "model/repository/IModel.h"
-#include "model/values/IProperty.h"
 #include "model/objects/IdIndexMapper.h"
 #include "model/objects/IdReplacementMap.h"
-#include "model/values/PropertyType.h"
+#include "model/repository/IModel.h"
 #include "model/repository/Repository.h"
+#include "model/values/IProperty.h"
+#include "model/values/PropertyType.h"
 #include "model/values/dataTypes.h"
-#include "model/xml/modelXmlNames.h"
 #include "model/values/propertyTypeRegistry.h"
 #include "model/values/propertyValueFactory.h"
+#include "model/xml/modelXmlNames.h"
 #include "model/xml/xmlReading.h"
 
 #include "basic/IProgress.h"

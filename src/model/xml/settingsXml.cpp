@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/xml/settingsXml.h"
 
 #include "model/filters/FilterListModel.h"
-#include "model/values/IProperty.h"
 #include "model/filters/PatternListModel.h"
+#include "model/values/IProperty.h"
 #include "model/values/PropertyModel.h"
 #include "model/values/PropertyRecord.h"
 #include "model/values/dataTypes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writing side of Model: created instances, attribute writes, lists made for writing and
 // typed values, on the same store that the reads use.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The IFC engine interface as the IFC exchange code calls it: the engine's operation names and

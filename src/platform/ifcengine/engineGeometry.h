@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tessellation side of the IFC engine interface: output format and circle segmentation,

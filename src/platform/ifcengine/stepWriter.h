@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Writing ISO 10303-21 exchange structures: the text forms of written values and the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile and broken geometry: Booleans whose operands do not bound a volume leave the host
 // uncut and say so, reference cycles and absurd values end without geometry instead of a
 // crash or a hang, bad handles are refused, and closing a model while its tessellation runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tessellation's mesh operations on their own: polygon triangulation (holes, straight runs
 // kept so that neighbouring faces meet), plane clips that close their cut, prisms cut in their
 // profile plane, and the exact Booleans with their checks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading conventions of the engine interface: header items, schema navigation, extents,
 // attribute reads of every value kind, typed values, inverse attributes and #n numbers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged, hostile and unusual files: each ends with an error or a partial model, never a crash,
 // and the index stays proportional to the file. Also the choice of schema tables.
 

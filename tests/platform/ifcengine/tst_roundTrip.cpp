@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A model built through the writing interface the way the IFC writer builds one (header, owner
 // history, units with a typed conversion factor, project, site, building, storey, walls with
 // extruded bodies, a triangulated body with lists of lists, materials and property sets with

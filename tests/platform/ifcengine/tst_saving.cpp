@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving models as ISO 10303-21 files: the text of reals and strings, the exact form of a saved
 // file, models read from a file and written to, and failed saves that report the failure and
 // leave an existing file as it was.

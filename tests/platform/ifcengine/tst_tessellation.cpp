@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tessellation of single representation items and placements: every product is read back
 // through the engine interface as the importer reads it, and its volume, area and box are
 // compared with the exact figures of the shapes (polygons of the set circle segment count).

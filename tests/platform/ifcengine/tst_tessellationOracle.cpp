@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares the tessellation of a real IFC2X3 file (AC14-FZK-Haus) with web-ifc's, run under
 // Node with the same circle segment count: the volume of every wall and slab (and their
 // totals) and the triangle area of every product web-ifc tessellates must agree within 0.1%.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated walls-and-openings file (data/walls-openings.ifc, written by
 // peers/make-walls-ifc.js): walls with a door and a window opening cut through, a wall clipped
 // by a half space, a slab of triangles, mapped columns and a door of polygons, in three styles.

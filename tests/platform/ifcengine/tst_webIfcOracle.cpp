@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares the engine's reading of real files with web-ifc's (run under Node): instance counts
 // per entity with and without subtypes, header items, and every attribute and inverse attribute
 // by name of the first, middle and last instance of each entity type.

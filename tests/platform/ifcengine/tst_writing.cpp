@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing through the engine interface on the store the reads use: created instances and their
 // numbers, extents and kind-of tests, attribute writes of every value kind read back, lists and
 // lists of lists, typed values, refused writes, and inverse attributes that follow the writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Compares what the engine reads with what web-ifc read from the same file and printed as JSON

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ifcengine/geometry/GeometryContext.h"
 
 #include "platform/ifcengine/Schema.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ifcengine/geometry/GeometryStore.h"
 
 #include "platform/ifcengine/Model.h"

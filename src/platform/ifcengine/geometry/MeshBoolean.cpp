@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The only translation unit that includes CGAL: its corefinement on the exact kernel for
 // meshes and its Boolean set operations for planar regions. CGAL compiles slowly; keep its
 // headers out of every other file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ifcengine/geometry/ParametricSurface.h"
 
 #include "platform/ifcengine/geometry/polygonTriangulation.h"

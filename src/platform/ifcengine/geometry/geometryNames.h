@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The IFC entities and attributes that the geometry code reads, as enumerations. Each schema

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ifcengine/geometry/prismCut.h"
 
 #include "platform/ifcengine/geometry/MeshBoolean.h"

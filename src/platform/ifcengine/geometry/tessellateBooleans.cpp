@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boolean results, half-space clips and the openings cut from their hosts. Half spaces are
 // plane clips; openings that are prisms along their host's direction are cut in the profile
 // plane; everything else goes through the exact mesh Boolean. When an operand does not bound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curves as polylines in their own coordinates: polylines, composite and trimmed curves,
 // circles and ellipses split into the caller's segment count, lines, indexed poly curves with
 // arcs, B-splines, offset curves, and alignment curves.

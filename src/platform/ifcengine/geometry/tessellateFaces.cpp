@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Face-based geometry: triangulated and polygonal face sets, faceted and advanced B-reps (faces
 // on planes and on curved surfaces), shell- and face-based surface models, bounded planes and
 // surfaces, and annotation fill areas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Object placements (local, grid and linear), axis placements and Cartesian transformation
 // operators.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profiles as polygons in their own plane: every parameterized shape (with its fillets), the
 // arbitrary closed, open, centre-line and void profiles, composite, derived and mirrored ones.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Swept solids (extrusions, revolutions, swept disks, sweeps along directrix curves) and CSG
 // primitives.
 

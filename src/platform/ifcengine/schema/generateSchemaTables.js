@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generates the engine's IFC schema tables (C++ source) from the schema definitions that the
 // web-ifc package ships: its ifc-schema.d.ts (entities with their explicit attributes, defined
 // types, enumerations, selects) and its inverse attribute definitions.

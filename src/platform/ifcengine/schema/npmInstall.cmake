@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the npm packages pinned by the project's package.json and package-lock.json into a
 # build folder: cmake -DNPM=<npm> -DSOURCE_DIR=<project> -DWORK_DIR=<folder> -DSTAMP=<file> -P ...
 # Fails with a clear message when npm cannot install them (the IFC schema tables need them).

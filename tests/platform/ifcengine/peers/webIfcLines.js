@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads an IFC file with web-ifc and prints, as one JSON document, its header lines, the number
 // of instances per entity type and every instance with its attributes and inverse attributes
 // by name, for comparing a whole (small) file with the engine's reading of it.

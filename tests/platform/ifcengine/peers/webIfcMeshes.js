@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tessellates every product of an IFC file with web-ifc and prints, as one JSON array, each
 // product's #n, entity, triangle area and enclosed volume (web-ifc outputs metres, Y up; the
 // area and the volume do not depend on the turn).

@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times web-ifc's reading of an IFC file, for comparison with the engine's own reader.
 //   node webIfcOpen.js <node_modules folder> FILE.ifc [REPEAT]
 // Prints one JSON line: the best open time of REPEAT runs (default 3) in ms, the file read into

@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads an IFC file with web-ifc and prints, as one JSON document, what the engine's tests
 // compare against: the header lines, the number of instances per entity type, the number of
 // instances of given entity types with their subtypes, and sample instances (first, middle

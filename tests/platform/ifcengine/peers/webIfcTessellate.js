@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times web-ifc's open and tessellation of every product of an IFC file, for comparison with
 // the engine's own tessellation (single-threaded, the file read into memory beforehand).
 //   node webIfcTessellate.js <node_modules folder> FILE.ifc [CIRCLE_SEGMENTS] [REPEAT]
