@@ -20,6 +20,8 @@ function(zelta_add_test name)
     set(target tst_${component}_${name})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} Qt5::Test)
+    # Helpers shared by several test folders are included as "support/<Header>.h".
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${target} PRIVATE
         ZELTA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
     add_test(NAME ${component}.${name} COMMAND ${target})
