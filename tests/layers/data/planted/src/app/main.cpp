@@ -1,0 +1,4 @@
+#include "high/High.h"
+#include "low/Low.h"
+#include "app/Nowhere.h"
+int main() { return 0; }
