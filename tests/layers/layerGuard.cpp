@@ -12,56 +12,56 @@
 namespace layers {
 namespace {
 
-    struct Target
-    {
-        QString name;
-        QString dir;
-        QStringList links;
-        QStringList sources;
-        bool library = false;
-    };
+struct Target
+{
+    QString name;
+    QString dir;
+    QStringList links;
+    QStringList sources;
+    bool library = false;
+};
 
-    QString cleanPath(const QString& base, const QString& path)
-    {
-        return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : base + QLatin1Char('/') + path);
-    }
+QString cleanPath(const QString& base, const QString& path)
+{
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : base + QLatin1Char('/') + path);
+}
 
-    bool readMap(const QString& mapFile, QList<Target>& targets, QString* error)
-    {
-        QFile file(mapFile);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            if (error)
-                *error = QStringLiteral("cannot read the layer map %1").arg(mapFile);
-            return false;
-        }
-        const QString base = QFileInfo(mapFile).absolutePath();
-        QTextStream in(&file);
-        while (!in.atEnd()) {
-            const QString line = in.readLine();
-            const int space = line.indexOf(QLatin1Char(' '));
-            const QString key = line.left(space);
-            const QString value = space < 0 ? QString() : line.mid(space + 1);
-            if (key == QLatin1String("target")) {
-                targets.append(Target { value, {}, {}, {}, false });
-            } else if (targets.isEmpty()) {
-                continue;
-            } else if (key == QLatin1String("dir")) {
-                targets.last().dir = cleanPath(base, value);
-            } else if (key == QLatin1String("links")) {
-                targets.last().links = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-            } else if (key == QLatin1String("source")) {
-                targets.last().sources.append(cleanPath(base, value));
-            } else if (key == QLatin1String("type")) {
-                targets.last().library = value.endsWith(QLatin1String("LIBRARY"));
-            }
-        }
-        return true;
+bool readMap(const QString& mapFile, QList<Target>& targets, QString* error)
+{
+    QFile file(mapFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (error)
+            *error = QStringLiteral("cannot read the layer map %1").arg(mapFile);
+        return false;
     }
+    const QString base = QFileInfo(mapFile).absolutePath();
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const int space = line.indexOf(QLatin1Char(' '));
+        const QString key = line.left(space);
+        const QString value = space < 0 ? QString() : line.mid(space + 1);
+        if (key == QLatin1String("target")) {
+            targets.append(Target { value, {}, {}, {}, false });
+        } else if (targets.isEmpty()) {
+            continue;
+        } else if (key == QLatin1String("dir")) {
+            targets.last().dir = cleanPath(base, value);
+        } else if (key == QLatin1String("links")) {
+            targets.last().links = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        } else if (key == QLatin1String("source")) {
+            targets.last().sources.append(cleanPath(base, value));
+        } else if (key == QLatin1String("type")) {
+            targets.last().library = value.endsWith(QLatin1String("LIBRARY"));
+        }
+    }
+    return true;
+}
 
 } // namespace
 
-QStringList wrongWayIncludes(const QString& mapFile, const QString& includeRoot,
-    const QString& checkedRoot, QString* error)
+QStringList wrongWayIncludes(
+    const QString& mapFile, const QString& includeRoot, const QString& checkedRoot, QString* error)
 {
     QList<Target> targets;
     if (!readMap(mapFile, targets, error))
