@@ -11,6 +11,9 @@ namespace basic {
 class ErrorCode
 {
 public:
+    /// The code of an operation that was done.
+    static constexpr int successCode = 1;
+
     ErrorCode() = default;
     ErrorCode(int code, const QString& message)
         : code(code)
@@ -25,6 +28,13 @@ public:
     /// A copy of the message text.
     virtual QString message() const;
     void setMessage(const QString& message) { m_message = message; }
+
+    /// A result with the success code and the message (empty, or "OK" where an operation says
+    /// so).
+    static ErrorCode success(const QString& message = QString())
+    {
+        return ErrorCode(successCode, message);
+    }
 
     bool failed() const { return code < 0; }
     bool succeeded() const { return code > 0; }

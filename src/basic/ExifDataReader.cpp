@@ -105,7 +105,7 @@ bool ExifDataReader::readFile(const QString& path, ErrorCode& result)
     dateTimeOriginal = latin1(exif.dateTimeOriginal);
     dateTimeDigitized = latin1(exif.dateTimeDigitized);
 
-    result.code = 1;
+    result.code = ErrorCode::successCode;
     return true;
 }
 

@@ -2,12 +2,12 @@
 #include "basic/ZipUnzip.h"
 
 #include "basic/IProgress.h"
+#include "basic/files.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -83,20 +83,20 @@ ErrorCode ZipUnzip::compressFiles(const QString& outputPath, const QString& refe
     const QByteArray packed = compressBytes(payload, packLevel);
     payload.clear();
 
-    // Written to a side file and renamed over the target only when complete, so a failed write
-    // keeps the earlier file.
-    QSaveFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly))
+    const ErrorCode written = writeFileSafely(outputPath, [&packed](QIODevice& file) {
+        QDataStream stream(&file);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream << packed;
+        return stream.status() == QDataStream::Ok;
+    });
+    if (written.code == fileNotOpenedCode)
         return ErrorCode(-4, tr("File [%1] could not be opened for writing.").arg(outputPath));
-    QDataStream stream(&output);
-    stream.setVersion(QDataStream::Qt_4_8);
-    stream << packed;
-    if (stream.status() != QDataStream::Ok || !output.commit())
+    if (written.failed())
         return ErrorCode(-5, tr("File [%1] could not be written.").arg(outputPath));
 
     if (omitted)
         return ErrorCode(2, tr("Some files were omitted because they could not be found."));
-    return ErrorCode(1, QStringLiteral("OK"));
+    return ErrorCode::success(QStringLiteral("OK"));
 }
 
 QByteArray compressBytes(const QByteArray& data, int level) { return qCompress(data, level); }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/bcfVersion.h"
 
+#include "basic/files.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 // Resources compiled into a static library must be registered by name, outside any namespace.
 static void initBcfVersionResources()
@@ -54,11 +55,7 @@ bool writeBcfVersionFile(const QString& filePath, int versionNumber)
     QFile resource(QString::fromLatin1(versionResourceTemplate).arg(version));
     if (!resource.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray content = resource.readAll();
-    QSaveFile target(filePath);
-    if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size())
-        return false;
-    return target.commit();
+    return writeFileSafely(filePath, resource.readAll()).succeeded();
 }
 
 } // namespace basic

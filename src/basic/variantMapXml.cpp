@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/ISerializable.h"
+#include "basic/files.h"
 #include "basic/variantMap.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -197,7 +197,7 @@ QVariant readElement(ErrorCode& error, QXmlStreamReader& reader, bool asList,
         return QVariant();
     }
 
-    error.code = 1;
+    error.code = ErrorCode::successCode;
     if (asList && map.size() >= 2) {
         const QStringList keys = map.uniqueKeys();
         if (keys.size() == 1)
@@ -348,22 +348,16 @@ void writeVariantMap(QXmlStreamWriter& writer, const QVariantMap& map,
 bool writeVariantMapFile(const QString& path, const QVariantMap& map,
     const QStringList& attributeNames, int precision, const QString& keySeparator)
 {
-    // Written beside the target and renamed into place, so a failed write keeps the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QXmlStreamWriter writer(&file);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(2);
-    writer.writeStartDocument();
-    writeVariantMap(writer, map, attributeNames, precision, keySeparator);
-    writer.writeEndDocument();
-    if (writer.hasError()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    const auto writeDocument = [&](QIODevice& file) {
+        QXmlStreamWriter writer(&file);
+        writer.setAutoFormatting(true);
+        writer.setAutoFormattingIndent(2);
+        writer.writeStartDocument();
+        writeVariantMap(writer, map, attributeNames, precision, keySeparator);
+        writer.writeEndDocument();
+        return !writer.hasError();
+    };
+    return writeFileSafely(path, writeDocument, QIODevice::Text).succeeded();
 }
 
 void writeVariantMapElement(const ISerializable& object, QXmlStreamWriter& writer,

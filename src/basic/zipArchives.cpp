@@ -2,6 +2,7 @@
 #include "basic/zipArchives.h"
 
 #include "basic/IProgress.h"
+#include "basic/files.h"
 
 #include <JlCompress.h>
 #include <quazip.h>
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryFile>
 
@@ -131,17 +131,17 @@ bool extractCurrentEntry(
     // An existing link would redirect the write elsewhere.
     if (QFileInfo(destination).isSymLink())
         return false;
-    QSaveFile target(destination);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    char block[blockSize];
-    while (!entry.atEnd()) {
-        const qint64 read = entry.read(block, blockSize);
-        if (read <= 0 || target.write(block, read) != read || entry.getZipError() != UNZ_OK)
-            return false;
-    }
-    entry.close();
-    if (entry.getZipError() != UNZ_OK || !target.commit())
+    const auto copyEntry = [&entry](QIODevice& target) {
+        char block[blockSize];
+        while (!entry.atEnd()) {
+            const qint64 read = entry.read(block, blockSize);
+            if (read <= 0 || target.write(block, read) != read || entry.getZipError() != UNZ_OK)
+                return false;
+        }
+        entry.close();
+        return entry.getZipError() == UNZ_OK;
+    };
+    if (!writeFileSafely(destination, copyEntry).succeeded())
         return false;
     if (permissions != QFile::Permissions())
         QFile::setPermissions(destination, permissions);
@@ -204,16 +204,18 @@ bool compressDirectory(
             return false;
     }
 
-    QSaveFile output(archiveInfo.absoluteFilePath());
-    if (!assembly.seek(0) || !output.open(QIODevice::WriteOnly))
+    if (!assembly.seek(0))
         return false;
-    char block[64 * 1024];
-    while (!assembly.atEnd()) {
-        const qint64 read = assembly.read(block, sizeof block);
-        if (read <= 0 || output.write(block, read) != read)
-            return false;
-    }
-    return output.commit();
+    const auto copyAssembly = [&assembly](QIODevice& output) {
+        char block[64 * 1024];
+        while (!assembly.atEnd()) {
+            const qint64 read = assembly.read(block, sizeof block);
+            if (read <= 0 || output.write(block, read) != read)
+                return false;
+        }
+        return true;
+    };
+    return writeFileSafely(archiveInfo.absoluteFilePath(), copyAssembly).succeeded();
 }
 
 QStringList extractZipArchive(

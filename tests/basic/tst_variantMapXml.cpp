@@ -3,14 +3,13 @@
 #include "basic/ISerializable.h"
 #include "basic/variantMap.h"
 
+#include "support/FileSizeLimit.h"
+
 #include <QtTest>
 
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -69,25 +68,6 @@ public:
     QString name;
     int readCalls = 0;
     QVariantMap lastMap;
-};
-
-// Lowers the file-size limit of this process for the lifetime of the object, so that writes
-// beyond it fail as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved;
 };
 
 } // namespace
@@ -265,7 +245,8 @@ private slots:
         for (int i = 0; i < 5000; ++i)
             big.insert(QStringLiteral("k%1").arg(i), QString(20, QLatin1Char('x')));
         {
-            FileSizeLimit limit(4096);
+            testSupport::FileSizeLimit limit(4096);
+            QVERIFY(limit.ok());
             QVERIFY(!basic::writeVariantMapFile(path, { { QStringLiteral("settings"), big } }));
         }
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -3,6 +3,10 @@
 #include "model/filters/TableColumnsBookmark.h"
 #include "model/values/dataTypes.h"
 
+#include "basic/files.h"
+
+#include "support/FileSizeLimit.h"
+
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -78,6 +82,7 @@ private slots:
     void damagedFilesChangeNothing_data();
     void damagedFilesChangeNothing();
     void unwritableFileIsAFailure();
+    void failedWriteKeepsTheEarlierFile();
     void columnsText();
 };
 
@@ -265,6 +270,36 @@ void TestFilterBookmarks::unwritableFileIsAFailure()
     QCOMPARE(result.code, -1);
     QVERIFY(!result.message().isEmpty());
     QVERIFY(!QFile::exists(dir.filePath("missing/folder/f.xml")));
+}
+
+void TestFilterBookmarks::failedWriteKeepsTheEarlierFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("filters.xml");
+    FilterBookmarkModel model;
+    model.addBookmark("kept", 1, {});
+    QVERIFY(model.writeBookmarks(path, 0).succeeded());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    const QList<Filter> filters { Filter(QString(200, 'x'), PropertyTypeKey("Height", 5)) };
+    for (int i = 0; i < 100; ++i)
+        model.addBookmark(QString("b%1").arg(i), 1, filters);
+    basic::ErrorCode result;
+    {
+        testSupport::FileSizeLimit limit(4096);
+        QVERIFY(limit.ok());
+        result = model.writeBookmarks(path, 0);
+    }
+    // A write that fails on the way is a write failure, not the code of a file that cannot be
+    // read or opened.
+    QCOMPARE(result.code, basic::fileNotWrittenCode);
+    QVERIFY(result.message().contains(path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "filters.xml" });
 }
 
 void TestFilterBookmarks::columnsText()

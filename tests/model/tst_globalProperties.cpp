@@ -6,6 +6,10 @@
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"
 
+#include "basic/files.h"
+
+#include "support/FileSizeLimit.h"
+
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -63,6 +67,7 @@ private slots:
     void missingFileChangesNothing();
     void damagedFileChangesNothing();
     void unwritableFileIsAFailure();
+    void failedWriteKeepsTheEarlierFile();
     void propertySetForm();
 };
 
@@ -192,6 +197,35 @@ void TestGlobalProperties::unwritableFileIsAFailure()
     QCOMPARE(result.code, -1);
     QVERIFY(!result.message().isEmpty());
     QVERIFY(!QFile::exists(path));
+}
+
+void TestGlobalProperties::failedWriteKeepsTheEarlierFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.prjProp.xml");
+    PropertyModel table(nullptr);
+    addRecord(table, "gpKept", DataTypeString, "x");
+    QVERIFY(exportGlobalProperties(table, path).succeeded());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    for (int i = 0; i < 100; ++i)
+        addRecord(table, QString("gp%1").arg(i), DataTypeString, QString(200, 'x'));
+    basic::ErrorCode result;
+    {
+        testSupport::FileSizeLimit limit(4096);
+        QVERIFY(limit.ok());
+        result = exportGlobalProperties(table, path);
+    }
+    // A write that fails on the way is a write failure, not the code of a file that cannot be
+    // read or opened.
+    QCOMPARE(result.code, basic::fileNotWrittenCode);
+    QVERIFY(result.message().contains(path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "p.prjProp.xml" });
 }
 
 void TestGlobalProperties::propertySetForm()

@@ -3,12 +3,12 @@
 
 #include "model/values/dataTypes.h"
 
+#include "basic/files.h"
 #include "basic/identifiers.h"
 #include "basic/variantMap.h"
 
 #include <QFile>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -87,40 +87,39 @@ FilterBookmark* FilterBookmarkModel::bookmarkAt(int row) const
 basic::ErrorCode FilterBookmarkModel::writeBookmarks(
     const QString& fileName, int bookmarkType) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return basic::ErrorCode(cannotReadCode,
-            tr("Cannot write the filter bookmarks to %1: %2").arg(fileName, file.errorString()));
-
-    QXmlStreamWriter writer(&file);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(2);
-    writer.writeStartDocument();
-    writer.writeStartElement(rootElement);
-    writer.writeAttribute(QStringLiteral("xmlns:xsi"), basic::xsiNamespace());
-    basic::writeUserDate(writer);
-    for (const auto& bookmark : m_bookmarks) {
-        if (bookmarkType != 0 && bookmark->bookmarkType() != bookmarkType)
-            continue;
-        writer.writeStartElement(bookmarkElement);
-        writer.writeAttribute(nameAttribute, bookmark->name());
-        writer.writeAttribute(typeAttribute, QString::number(bookmark->bookmarkType()));
-        for (const Filter& filter : bookmark->filters()) {
-            writer.writeEmptyElement(filterElement);
-            writer.writeAttribute(propertyNameAttribute, filter.key.name());
-            writer.writeAttribute(dataTypeAttribute, dataTypeToString(filter.key.dataType()));
-            writer.writeAttribute(patternAttribute, filter.pattern);
+    const auto writeDocument = [&](QIODevice& file) {
+        QXmlStreamWriter writer(&file);
+        writer.setAutoFormatting(true);
+        writer.setAutoFormattingIndent(2);
+        writer.writeStartDocument();
+        writer.writeStartElement(rootElement);
+        writer.writeAttribute(QStringLiteral("xmlns:xsi"), basic::xsiNamespace());
+        basic::writeUserDate(writer);
+        for (int row = 0; row < itemCount(); ++row) {
+            const FilterBookmark* bookmark = bookmarkAt(row);
+            if (bookmarkType != 0 && bookmark->bookmarkType() != bookmarkType)
+                continue;
+            writer.writeStartElement(bookmarkElement);
+            writer.writeAttribute(nameAttribute, bookmark->name());
+            writer.writeAttribute(typeAttribute, QString::number(bookmark->bookmarkType()));
+            for (const Filter& filter : bookmark->filters()) {
+                writer.writeEmptyElement(filterElement);
+                writer.writeAttribute(propertyNameAttribute, filter.key.name());
+                writer.writeAttribute(dataTypeAttribute, dataTypeToString(filter.key.dataType()));
+                writer.writeAttribute(patternAttribute, filter.pattern);
+            }
+            writer.writeEndElement();
         }
         writer.writeEndElement();
-    }
-    writer.writeEndElement();
-    writer.writeEndDocument();
-
-    // The earlier file stays as it was unless everything was written.
-    if (writer.hasError() || !file.commit())
-        return basic::ErrorCode(cannotReadCode,
-            tr("Cannot write the filter bookmarks to %1: %2").arg(fileName, file.errorString()));
-    return basic::ErrorCode(1, QString());
+        writer.writeEndDocument();
+        return !writer.hasError();
+    };
+    const basic::ErrorCode written
+        = basic::writeFileSafely(fileName, writeDocument, QIODevice::Text);
+    if (written.failed())
+        return basic::ErrorCode(written.code,
+            tr("Cannot write the filter bookmarks to %1: %2").arg(fileName, written.message()));
+    return written;
 }
 
 basic::ErrorCode FilterBookmarkModel::readBookmarks(const QString& fileName)
@@ -170,7 +169,7 @@ basic::ErrorCode FilterBookmarkModel::readBookmarks(const QString& fileName)
         setVisibleRowCount(itemCount());
         endResetModel();
     }
-    return basic::ErrorCode(1, QString());
+    return basic::ErrorCode::success();
 }
 
 QVariant FilterBookmarkModel::data(const QModelIndex& index, int role) const

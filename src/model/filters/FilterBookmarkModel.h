@@ -40,7 +40,9 @@ public:
     FilterBookmark* bookmarkAt(int row) const;
 
     /// Writes the bookmarks of the type (0: all of them) into the file, replacing it only when
-    /// the whole file was written. Code 1 on success, -1 when the file cannot be written.
+    /// the whole file was written. Code 1 on success, -1 when the file cannot be opened for
+    /// writing, basic::fileNotWrittenCode when it could not be written in full (the earlier file
+    /// stays).
     basic::ErrorCode writeBookmarks(const QString& fileName, int bookmarkType) const;
     /// Appends the bookmarks of the file, each with a new ID. A file that cannot be read (-1),
     /// that ends inside a bookmark (-1) or that is no well-formed XML (-2) adds nothing.

@@ -62,7 +62,7 @@ double LagInfo::convertTo(basic::ErrorCode& error, int targetUnit) const
                 .arg(timeUnitToString(unit), timeUnitToString(targetUnit)));
         return 0.0;
     }
-    error.code = 1;
+    error.code = basic::ErrorCode::successCode;
     return value * from / to;
 }
 

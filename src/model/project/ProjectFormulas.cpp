@@ -618,7 +618,7 @@ QString ProjectFormulas::expandPlaceholders(basic::ErrorCode& code, const QStrin
             replacements.insert(placeholder, QStringLiteral("''"));
         }
     }
-    code = basic::ErrorCode(1, QString());
+    code = basic::ErrorCode::success();
     return replacePlaceholders(text, replacements);
 }
 

@@ -7,11 +7,11 @@
 #include "model/values/dataTypes.h"
 #include "model/xml/settingsXml.h"
 
+#include "basic/files.h"
 #include "basic/variantMap.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QVariantList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -46,28 +46,25 @@ QString tr(const char* text)
 
 basic::ErrorCode exportGlobalProperties(const PropertyModel& table, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return basic::ErrorCode(cannotOpenCode,
+    const auto writeDocument = [&table](QIODevice& file) {
+        QXmlStreamWriter writer(&file);
+        writer.setAutoFormatting(true);
+        writer.setAutoFormattingIndent(2);
+        writer.writeStartDocument();
+        writer.writeStartElement(rootElement);
+        writer.writeAttribute(QStringLiteral("xmlns:xsi"), basic::xsiNamespace());
+        writePropertyModel(writer, table);
+        writer.writeEndElement();
+        writer.writeEndDocument();
+        return !writer.hasError();
+    };
+    const basic::ErrorCode written
+        = basic::writeFileSafely(fileName, writeDocument, QIODevice::Text);
+    if (written.failed())
+        return basic::ErrorCode(written.code,
             tr("Cannot write the global project properties to %1: %2")
-                .arg(fileName, file.errorString()));
-
-    QXmlStreamWriter writer(&file);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(2);
-    writer.writeStartDocument();
-    writer.writeStartElement(rootElement);
-    writer.writeAttribute(QStringLiteral("xmlns:xsi"), basic::xsiNamespace());
-    writePropertyModel(writer, table);
-    writer.writeEndElement();
-    writer.writeEndDocument();
-
-    // The earlier file stays as it was unless everything was written.
-    if (writer.hasError() || !file.commit())
-        return basic::ErrorCode(cannotOpenCode,
-            tr("Cannot write the global project properties to %1: %2")
-                .arg(fileName, file.errorString()));
-    return basic::ErrorCode(1, QString());
+                .arg(fileName, written.message()));
+    return written;
 }
 
 basic::ErrorCode importGlobalProperties(PropertyModel& table, const QString& fileName)
@@ -105,7 +102,7 @@ basic::ErrorCode importGlobalProperties(PropertyModel& table, const QString& fil
         return basic::ErrorCode(result,
             tr("The global project properties file %1 is damaged: %2")
                 .arg(fileName, reader.errorString()));
-    return basic::ErrorCode(1, QString());
+    return basic::ErrorCode::success();
 }
 
 QVariantMap globalPropertiesMap(const PropertyModel& table)

@@ -16,7 +16,8 @@ class PropertyModel;
 // relational project store.
 
 /// Writes the table as a global properties file; the file is replaced only when written whole.
-/// Code 1, or -1 when the file cannot be written.
+/// Code 1; -1 when the file cannot be opened for writing; basic::fileNotWrittenCode when it could
+/// not be written in full (the earlier file stays).
 basic::ErrorCode exportGlobalProperties(const PropertyModel& table, const QString& fileName);
 /// Adds the records of the file to the table (names already used are made unique; nothing is
 /// replaced). Code 1; -1 when the file cannot be read; -7 when it is not well-formed XML, in

@@ -7,12 +7,12 @@
 #include "platform/ifcengine/stepText.h"
 #include "platform/ifcengine/stepWriter.h"
 
+#include "support/FileSizeLimit.h"
+
 #include <QtTest>
 
-#include <csignal>
 #include <cstring>
 #include <limits>
-#include <sys/resource.h>
 
 using namespace ifcengine;
 
@@ -52,32 +52,6 @@ SdaiModel modelWithPoints(int count)
     }
     return model;
 }
-
-// Lowers the largest file size this process may write for the scope, so that a save fails in
-// the middle of writing (which works for root as well, unlike file permissions).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 } // namespace
 
@@ -369,7 +343,7 @@ private slots:
         writeFile(path, old);
         const SdaiModel model = modelWithPoints(5000); // several hundred kB
         {
-            FileSizeLimit limit(64 * 1024);
+            testSupport::FileSizeLimit limit(64 * 1024);
             QVERIFY(limit.ok());
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write"));
             QVERIFY(!sdaiSaveModelBNUnicode(model, u16(path)));

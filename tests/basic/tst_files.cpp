@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "basic/files.h"
+
+#include "support/FileSizeLimit.h"
+#include "testFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+enum class Failure { WriterGivesUp, DiskFull };
+
+// The names in the folder, so a side file left behind shows.
+QStringList filesIn(const QTemporaryDir& dir) { return QDir(dir.path()).entryList(QDir::Files); }
+
+} // namespace
+
+Q_DECLARE_METATYPE(Failure)
+
+/// Whole files written so that a failure never costs the earlier file.
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writtenFileReplacesTheEarlierOne()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.txt");
+        QVERIFY(testFiles::write(path, "old and longer"));
+        const basic::ErrorCode result = basic::writeFileSafely(path, QByteArray("new"));
+        QCOMPARE(result.code, basic::ErrorCode::successCode);
+        QVERIFY(result.succeeded());
+        QCOMPARE(testFiles::read(path), QByteArray("new"));
+        QCOMPARE(filesIn(dir), QStringList { "a.txt" });
+    }
+
+    void writerGetsTheOpenFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("b.txt");
+        const basic::ErrorCode result = basic::writeFileSafely(
+            path,
+            [](QIODevice& file) {
+                return file.isWritable() && file.write("one ") == 4 && file.write("two") == 3;
+            },
+            QIODevice::Text);
+        QVERIFY(result.succeeded());
+        QCOMPARE(testFiles::read(path), QByteArray("one two"));
+    }
+
+    void failedWriteKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<Failure>("failure");
+        QTest::addColumn<bool>("earlierFile");
+        QTest::newRow("the writer gives up") << Failure::WriterGivesUp << true;
+        QTest::newRow("the disk is full") << Failure::DiskFull << true;
+        QTest::newRow("the writer gives up, no earlier file") << Failure::WriterGivesUp << false;
+        QTest::newRow("the disk is full, no earlier file") << Failure::DiskFull << false;
+    }
+
+    void failedWriteKeepsTheEarlierFile()
+    {
+        QFETCH(Failure, failure);
+        QFETCH(bool, earlierFile);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("c.txt");
+        if (earlierFile)
+            QVERIFY(testFiles::write(path, "earlier"));
+
+        basic::ErrorCode result;
+        if (failure == Failure::WriterGivesUp) {
+            result = basic::writeFileSafely(path, [](QIODevice& file) {
+                file.write("half of it");
+                return false;
+            });
+        } else {
+            testSupport::FileSizeLimit limit(4096);
+            QVERIFY(limit.ok());
+            result = basic::writeFileSafely(path, QByteArray(64 * 1024, 'x'));
+        }
+
+        QCOMPARE(result.code, basic::fileNotWrittenCode);
+        QVERIFY(!result.message().isEmpty());
+        QCOMPARE(QFile::exists(path), earlierFile);
+        if (earlierFile)
+            QCOMPARE(testFiles::read(path), QByteArray("earlier"));
+        QCOMPARE(filesIn(dir), earlierFile ? QStringList { "c.txt" } : QStringList());
+    }
+
+    void unopenableFileIsAnOpenFailure_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing folder") << "no/such/folder/d.txt";
+        QTest::newRow("a folder in its place") << "folder";
+    }
+
+    void unopenableFileIsAnOpenFailure()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        bool called = false;
+        const basic::ErrorCode result
+            = basic::writeFileSafely(dir.filePath(name), [&called](QIODevice&) {
+                  called = true;
+                  return true;
+              });
+        QCOMPARE(result.code, basic::fileNotOpenedCode);
+        QVERIFY(!result.message().isEmpty());
+        QVERIFY(!called);
+        QVERIFY(filesIn(dir).isEmpty());
+    }
+
+    void namedSuccess()
+    {
+        const basic::ErrorCode plain = basic::ErrorCode::success();
+        QCOMPARE(plain.code, 1);
+        QVERIFY(plain.message().isEmpty());
+        const basic::ErrorCode ok = basic::ErrorCode::success("OK");
+        QVERIFY(ok.succeeded());
+        QCOMPARE(ok.message(), QString("OK"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "tst_files.moc"
