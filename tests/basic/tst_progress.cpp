@@ -3,26 +3,13 @@
 #include "basic/IProgress.h"
 #include "basic/IProgressDelegate.h"
 
+#include "support/RecordingProgress.h"
+
 #include <QtTest>
 
 namespace {
 
-class RecordingSink : public basic::IProgress
-{
-public:
-    explicit RecordingSink(const QString& name = QString())
-        : name(name)
-    { }
-    void setProgress(double fraction) override { lastFraction = fraction; }
-    void message(const QString& line) override { lines.append(line); }
-    bool isCanceled() const override { return canceled; }
-    QString messageContext() const override { return name; }
-
-    QString name;
-    QStringList lines;
-    double lastFraction = -1;
-    bool canceled = false;
-};
+using testSupport::RecordingProgress;
 
 // A composite worker that passes its sink on to a part, as projects do with their domains.
 class CompositeWorker : public basic::IProgressDelegate
@@ -64,20 +51,21 @@ private slots:
 
     void forwardsToCurrentSink()
     {
-        RecordingSink sink(QStringLiteral("ctx"));
+        RecordingProgress sink;
+        sink.context = QStringLiteral("ctx");
         basic::IProgressDelegate delegate(&sink);
         delegate.message(QStringLiteral("line"));
         delegate.setProgress(0.25);
         sink.canceled = true;
         QCOMPARE(sink.lines, QStringList { QStringLiteral("line") });
-        QCOMPARE(sink.lastFraction, 0.25);
+        QCOMPARE(sink.fractions, QList<double> { 0.25 });
         QVERIFY(delegate.isCanceled());
         QCOMPARE(delegate.messageContext(), QStringLiteral("ctx"));
     }
 
     void errorAndStatusFallBackToMessage()
     {
-        RecordingSink sink;
+        RecordingProgress sink;
         basic::IProgressDelegate delegate(&sink);
         delegate.error(QStringLiteral("bad"));
         delegate.statusMessage(QStringLiteral("busy"));
@@ -86,7 +74,7 @@ private slots:
 
     void pushPushPopRestoresInOrder()
     {
-        RecordingSink start, a, b;
+        RecordingProgress start, a, b;
         basic::IProgressDelegate delegate(&start);
         delegate.pushProgress(&a);
         delegate.pushProgress(&b);
@@ -101,7 +89,7 @@ private slots:
 
     void removeStackedSinkKeepsCurrent()
     {
-        RecordingSink a, b;
+        RecordingProgress a, b;
         basic::IProgressDelegate delegate;
         delegate.pushProgress(&a);
         delegate.pushProgress(&b);
@@ -114,7 +102,7 @@ private slots:
 
     void removeCurrentSinkPops()
     {
-        RecordingSink a, b;
+        RecordingProgress a, b;
         basic::IProgressDelegate delegate;
         delegate.pushProgress(&a);
         delegate.pushProgress(&b);
@@ -126,7 +114,7 @@ private slots:
 
     void removeUnknownSinkChangesNothing()
     {
-        RecordingSink a, stranger;
+        RecordingProgress a, stranger;
         basic::IProgressDelegate delegate;
         delegate.pushProgress(&a);
         delegate.removeProgress(&stranger);
@@ -137,7 +125,7 @@ private slots:
 
     void clearStackKeepsCurrent()
     {
-        RecordingSink a, b;
+        RecordingProgress a, b;
         basic::IProgressDelegate delegate;
         delegate.pushProgress(&a);
         delegate.pushProgress(&b);
@@ -150,10 +138,10 @@ private slots:
 
     void destroyedSinkLeavesNoDanglingPointer()
     {
-        RecordingSink outer;
+        RecordingProgress outer;
         basic::IProgressDelegate delegate(&outer);
         {
-            RecordingSink inner;
+            RecordingProgress inner;
             delegate.pushProgress(&inner);
             delegate.pushProgress(&inner); // stacked and current at once
         }
@@ -168,7 +156,7 @@ private slots:
     {
         CompositeWorker worker;
         {
-            RecordingSink sink;
+            RecordingProgress sink;
             worker.pushProgress(&sink);
             QVERIFY(sink.delegates().contains(&worker.part));
         }
@@ -179,7 +167,7 @@ private slots:
 
     void destroyedDelegateLeavesSinkSet()
     {
-        RecordingSink sink;
+        RecordingProgress sink;
         {
             basic::IProgressDelegate delegate;
             delegate.pushProgress(&sink);

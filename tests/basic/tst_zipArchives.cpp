@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "basic/IProgress.h"
 #include "basic/zipArchives.h"
+#include "support/RecordingProgress.h"
 #include "testFiles.h"
 
 #include <quazip.h>
@@ -13,14 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-class RecordingSink : public basic::IProgress
-{
-public:
-    void setProgress(double) override { }
-    void message(const QString& line) override { lines.append(line); }
-    QStringList lines;
-};
 
 // Writes an archive entry by entry with QuaZip itself, so names the helpers would never write
 // can be tried.
@@ -93,7 +85,7 @@ void TestZipArchives::init()
 void TestZipArchives::recursiveRoundTripKeepsTreeAndContent()
 {
     const QString archive = m_dir->path() + QStringLiteral("/out/issue.bcfzip");
-    RecordingSink compressing;
+    testSupport::RecordingProgress compressing;
     QVERIFY(basic::compressDirectory(m_source, archive, &compressing, true));
 
     const QStringList names = basic::archiveFileList(archive);
@@ -112,7 +104,7 @@ void TestZipArchives::recursiveRoundTripKeepsTreeAndContent()
             "Compressing file [markup.bcf]", "Compressing file [snapshot.png]" }));
 
     const QString target = m_dir->path() + QStringLiteral("/extracted");
-    RecordingSink extracting;
+    testSupport::RecordingProgress extracting;
     const QStringList written = basic::extractZipArchive(archive, target, &extracting);
     QCOMPARE(written.size(), names.size());
     for (int i = 0; i < names.size(); ++i) {

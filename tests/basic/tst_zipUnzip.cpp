@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "basic/IProgress.h"
 #include "basic/ZipUnzip.h"
+#include "support/RecordingProgress.h"
 #include "testFiles.h"
 
 #include <QDir>
@@ -10,14 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-class RecordingSink : public basic::IProgress
-{
-public:
-    void setProgress(double) override { }
-    void message(const QString& line) override { lines.append(line); }
-    QStringList lines;
-};
 
 // Reads a packed file byte by byte, without QDataStream: big-endian lengths, UTF-16BE strings.
 struct PackedFile
@@ -152,7 +144,7 @@ void TestZipUnzip::packedFileHoldsRootCountAndEntries()
         m_project + QStringLiteral("/Modelle/h\u00e4user.bin"),
         m_project + QStringLiteral("/site.global/config.xml") };
     const QString output = m_dir->path() + QStringLiteral("/site.vqa");
-    RecordingSink sink;
+    testSupport::RecordingProgress sink;
 
     const basic::ErrorCode result
         = basic::ZipUnzip::compressFiles(output, reference, files, false, &sink);
@@ -199,7 +191,7 @@ void TestZipUnzip::missingFileStopsBeforeWriting()
 {
     const QString missing = m_project + QStringLiteral("/gone.xml");
     const QString output = m_dir->path() + QStringLiteral("/site.vqa");
-    RecordingSink sink;
+    testSupport::RecordingProgress sink;
     const basic::ErrorCode result
         = basic::ZipUnzip::compressFiles(output, m_project + QStringLiteral("/site.pfs"),
             { m_project + QStringLiteral("/site.pfs"), missing }, false, &sink);

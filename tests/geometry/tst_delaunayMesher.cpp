@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "basic/IProgress.h"
 #include "geometry/geometry2D/DelaunayMeshGenerator.h"
 #include "geometry/geometry2D/IMesh.h"
 #include "geometry/geometry2D/MeshEdge.h"
 #include "geometry/geometry2D/MeshTriangle.h"
 #include "geometry/geometry2D/Vertex.h"
 #include "geometry/geometry2D/predicates.h"
+#include "support/RecordingProgress.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -96,17 +96,6 @@ private:
     std::vector<std::unique_ptr<geometry2D::MeshTriangle>> m_triangles;
 };
 
-class RecordingProgress : public basic::IProgress
-{
-public:
-    void setProgress(double) override { }
-    void message(const QString& line) override { lines.append(line); }
-    bool isCanceled() const override { return canceled; }
-
-    QStringList lines;
-    bool canceled = false;
-};
-
 // Marks the texts it translates, to show which context the mesher asks for.
 class MarkingTranslator : public QTranslator
 {
@@ -146,7 +135,7 @@ private slots:
         TestMesh mesh;
         addSquare(mesh, 0, 0, 1);
         mesh.addLoop({ 0, 1, 2, 3 });
-        RecordingProgress progress;
+        testSupport::RecordingProgress progress;
         QCOMPARE(DelaunayMeshGenerator().run(&mesh, &progress), 1);
         // For the first edge both other corners lie on the same circle; the earlier one wins.
         QCOMPARE(mesh.numbered(), (QVector<QVector<int>> { { 0, 1, 2 }, { 2, 3, 0 } }));
@@ -162,7 +151,7 @@ private slots:
         TestMesh mesh;
         addSquare(mesh, 0, 0, 1);
         mesh.addLoop({ 0, 1, 2, 3 });
-        RecordingProgress progress;
+        testSupport::RecordingProgress progress;
         QCOMPARE(DelaunayMeshGenerator().run(&mesh, &progress), 1);
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(progress.lines.first(), QStringLiteral("[Initialise mesh generator.]"));
@@ -186,7 +175,7 @@ private slots:
         mesh.add(2, 0);
         mesh.add(0, 1);
         mesh.addLoop({ 0, 1, 2 });
-        RecordingProgress progress;
+        testSupport::RecordingProgress progress;
         // The short path does not ask the sink whether to stop.
         progress.canceled = true;
         QCOMPARE(DelaunayMeshGenerator().run(&mesh, &progress), 1);
@@ -226,7 +215,7 @@ private slots:
         TestMesh mesh;
         addSquare(mesh, 0, 0, 1);
         mesh.addLoop({ 0, 1, 2, 3 });
-        RecordingProgress progress;
+        testSupport::RecordingProgress progress;
         progress.canceled = true;
         QCOMPARE(DelaunayMeshGenerator().run(&mesh, &progress), -1);
         QVERIFY(mesh.triangles().isEmpty());

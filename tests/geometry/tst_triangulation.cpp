@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometryTestSupport.h"
 
-#include "basic/IProgress.h"
 #include "geometry/geometry3D/MeshGenerator.h"
 #include "geometry/geometry3D/TessellatedPolygon.h"
 #include "geometry/geometry3D/triangleComputations.h"
 #include "geometry/geometry3D/triangulation.h"
 #include "geometry/vmp/Vector.h"
+#include "support/RecordingProgress.h"
 
 #include <QtTest>
 
@@ -22,20 +22,18 @@ Q_DECLARE_METATYPE(QVector<Point>)
 
 namespace {
 
-class RecordingProgress : public basic::IProgress
+// Cancels once the mesher reported more than cancelAfter rounds of its front.
+class CancellingProgress : public testSupport::RecordingProgress
 {
 public:
-    void setProgress(double) override { }
     void message(const QString& line) override
     {
-        lines.append(line);
+        testSupport::RecordingProgress::message(line);
         if (line.endsWith(QLatin1String("active edges left ...")))
             ++edgeMessages;
     }
     bool isCanceled() const override { return canceled || edgeMessages > cancelAfter; }
 
-    QStringList lines;
-    bool canceled = false;
     int edgeMessages = 0;
     int cancelAfter = 1 << 30;
 };
@@ -177,7 +175,7 @@ private slots:
     void triangulateReportsNothing()
     {
         MeshGenerator generator;
-        RecordingProgress progress;
+        testSupport::RecordingProgress progress;
         generator.pushProgress(&progress);
         TessellatedPolygon p = polygon(square(0, 0, 1));
         QVERIFY(generator.triangulate(p));
@@ -263,7 +261,7 @@ private slots:
         const TessellatedPolygon hole = polygon({ Point(2, 2, 0), Point(2, 8, 0), Point(8, 8, 0),
             Point(8, 5, 0), Point(1, 5, 0), Point(1, 4, 0), Point(8, 4, 0), Point(8, 2, 0) });
         MeshGenerator generator;
-        RecordingProgress progress;
+        testSupport::RecordingProgress progress;
         generator.pushProgress(&progress);
         QVector<TriangleIndex> triangles;
         QVector<Point> points;
@@ -285,7 +283,7 @@ private slots:
         const TessellatedPolygon hole = polygon({ Point(2, 2, 0), Point(2, 8, 0), Point(8, 8, 0),
             Point(8, 5, 0), Point(1, 5, 0), Point(1, 4, 0), Point(8, 4, 0), Point(8, 2, 0) });
         MeshGenerator generator;
-        RecordingProgress progress;
+        CancellingProgress progress;
         progress.cancelAfter = 2;
         generator.pushProgress(&progress);
         QVector<TriangleIndex> triangles;
@@ -357,7 +355,7 @@ private slots:
         for (int i = 0; i < ring.size(); ++i)
             edges << quint32(i) << quint32((i + 1) % ring.size());
         MeshGenerator generator;
-        RecordingProgress progress;
+        CancellingProgress progress;
         progress.cancelAfter = 5;
         generator.pushProgress(&progress);
         QVector<TriangleIndex> triangles;

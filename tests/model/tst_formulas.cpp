@@ -9,7 +9,7 @@
 #include "model/values/propertyValueFactory.h"
 
 #include "basic/ErrorCode.h"
-#include "basic/IProgress.h"
+#include "support/RecordingProgress.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -64,14 +64,6 @@ struct Fixture
     // Declared after the project, so they leave the tree before it goes.
     std::vector<std::unique_ptr<Group>> groups;
     std::vector<std::unique_ptr<Item>> items;
-};
-
-class CancelAfter : public basic::IProgress
-{
-public:
-    void setProgress(double) override { }
-    void message(const QString& line) override { lines << line; }
-    QStringList lines;
 };
 
 } // namespace
@@ -432,7 +424,7 @@ void TestFormulas::distinctValuesAreLimited()
     QCOMPARE(values.size(), 3);
     QVERIFY(truncated);
 
-    CancelAfter progress;
+    testSupport::RecordingProgress progress;
     values = f.project.distinctValues(objects, PropertyTypeKey("T", DataTypeString), false, true,
         false, 0, &truncated, &progress, true);
     QVERIFY(!truncated);

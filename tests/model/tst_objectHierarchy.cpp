@@ -5,6 +5,7 @@
 #include "model/values/domains.h"
 
 #include "modelTestSupport.h"
+#include "support/StubPropertyProvider.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -24,34 +25,6 @@ public:
     QVariant data(const QModelIndex&, int) const override { return QVariant(); }
     QList<PropertyTypeKey> propertyColumnKeys() const override { return propertyKeys; }
     QList<PropertyTypeKey> propertyKeys;
-};
-
-/// A provider that counts how often it dropped its data.
-class ReleaseCounter : public IPropertyProvider
-{
-public:
-    void refresh() override { }
-    QString providerName() const override { return QStringLiteral("counter"); }
-    int priority() const override { return PriorityDomainData; }
-    IProperty* property(IContainerObject*, const QString&, int, bool, bool*) override
-    {
-        return nullptr;
-    }
-    int setPropertyValue(const QString&, const QString&, int, const QVariant&) override
-    {
-        return 0;
-    }
-    void collectPropertyTypes(int, QHash<QString, PropertyTypeKey>&) override { }
-    int domainType() const override { return DomainGeometry; }
-    int supportedDomains() const override { return DomainGeometry; }
-    qint8 removePropertyType(const PropertyTypeKey&, int, int*) override { return 0; }
-    void registerPropertyTypes() override { }
-    void releaseData() override { ++released; }
-    void collectPropertyTypesFiltered(
-        const QString&, int, QHash<QString, PropertyTypeKey>&) override
-    { }
-
-    int released = 0;
 };
 
 } // namespace
@@ -110,7 +83,7 @@ void TestObjectHierarchy::finishWithoutStartChangesNothing()
 void TestObjectHierarchy::outermostResetLetsTheProjectDropUnheldData()
 {
     testSupport::TestProject project(DomainGeometry);
-    ReleaseCounter provider;
+    testSupport::StubPropertyProvider provider;
     project.addPropertyProvider(&provider, false);
     IObjectHierarchy& hierarchy = project.hierarchy();
     QCOMPARE(hierarchy.project(), static_cast<IProject*>(&project));

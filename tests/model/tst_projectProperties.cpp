@@ -7,6 +7,7 @@
 #include "model/values/propertyTypeRegistry.h"
 
 #include "modelTestSupport.h"
+#include "support/StubPropertyProvider.h"
 
 #include <QtTest>
 
@@ -41,42 +42,22 @@ void store(Repository& repository, const QString& id, const QString& name, int d
 QString textOf(IProperty* value) { return value ? value->text() : QStringLiteral("<none>"); }
 
 /// A provider that answers every object with one fixed value and takes every write.
-class FixedProvider : public IPropertyProvider
+class FixedProvider : public testSupport::StubPropertyProvider
 {
 public:
     explicit FixedProvider(int answer)
-        : m_answer(answer)
+        : testSupport::StubPropertyProvider(QStringLiteral("Fixed"))
     {
+        writeAnswer = answer;
         m_value.reset(registerPropertyType("Fixed", DataTypeString, DomainAll, {}, false)
                           ->createValue(QString("fixed")));
     }
-    void refresh() override { }
-    QString providerName() const override { return QStringLiteral("Fixed"); }
-    int priority() const override { return PriorityDomainData; }
     IProperty* property(IContainerObject*, const QString& name, int, bool, bool*) override
     {
         return name == QLatin1String("Fixed") ? m_value.get() : nullptr;
     }
-    int setPropertyValue(const QString&, const QString&, int, const QVariant&) override
-    {
-        ++writes;
-        return m_answer;
-    }
-    void collectPropertyTypes(int, QHash<QString, PropertyTypeKey>&) override { }
-    int domainType() const override { return DomainGeometry; }
-    int supportedDomains() const override { return DomainGeometry; }
-    qint8 removePropertyType(const PropertyTypeKey&, int, int*) override { return 0; }
-    void registerPropertyTypes() override { }
-    void releaseData() override { ++released; }
-    void collectPropertyTypesFiltered(
-        const QString&, int, QHash<QString, PropertyTypeKey>&) override
-    { }
-
-    int writes = 0;
-    int released = 0;
 
 private:
-    int m_answer;
     std::unique_ptr<IProperty> m_value;
 };
 

@@ -10,6 +10,8 @@
 #include "model/values/domains.h"
 #include "model/values/propertyTypeRegistry.h"
 
+#include "support/StubPropertyProvider.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -28,18 +30,14 @@ public:
 };
 
 /// A provider with fixed types and values per object.
-class Provider : public virtual IPropertyProvider
+class Provider : public testSupport::StubPropertyProvider
 {
 public:
     explicit Provider(const QString& name, int priority = 20)
-        : m_name(name)
-        , m_priority(priority)
+        : testSupport::StubPropertyProvider(name, priority)
     { }
     ~Provider() override { qDeleteAll(m_values); }
 
-    void refresh() override { }
-    QString providerName() const override { return m_name; }
-    int priority() const override { return m_priority; }
     IProperty* property(IContainerObject* object, const QString& name, int dataType, bool inherit,
         bool* inherited) override
     {
@@ -48,10 +46,6 @@ public:
             = element ? element->id() + "/" + propertyTypeKeyString(name, dataType) : QString();
         return m_values.value(key, nullptr);
     }
-    int setPropertyValue(const QString&, const QString&, int, const QVariant&) override
-    {
-        return 0;
-    }
     void collectPropertyTypes(int domainMask, QHash<QString, PropertyTypeKey>& out) override
     {
         if (domainMask & DomainGeometry) {
@@ -59,15 +53,6 @@ public:
                 out.insert(key.toString(), key);
         }
     }
-    int domainType() const override { return DomainGeometry; }
-    int supportedDomains() const override { return DomainGeometry; }
-    qint8 removePropertyType(const PropertyTypeKey&, int, int* removedCount) override
-    {
-        *removedCount = 0;
-        return 0;
-    }
-    void registerPropertyTypes() override { }
-    void releaseData() override { ++released; }
     void collectPropertyTypesFiltered(
         const QString& filter, int domainMask, QHash<QString, PropertyTypeKey>& out) override
     {
@@ -83,11 +68,8 @@ public:
     }
 
     QList<PropertyTypeKey> types;
-    int released = 0;
 
 private:
-    QString m_name;
-    int m_priority;
     QHash<QString, IProperty*> m_values;
 };
 

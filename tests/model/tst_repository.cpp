@@ -8,7 +8,7 @@
 #include "model/values/propertyTypeOrderings.h"
 #include "model/values/propertyTypeRegistry.h"
 
-#include "basic/IProgress.h"
+#include "support/RecordingProgress.h"
 
 #include <QtTest>
 
@@ -38,14 +38,6 @@ std::unique_ptr<IProperty> number(const QString& name, double value)
     return std::unique_ptr<IProperty>(
         registerPropertyType(name, DataTypeDouble, 1, QString(), true)->createValue(value));
 }
-
-class Log : public basic::IProgress
-{
-public:
-    void setProgress(double) override { }
-    void message(const QString& line) override { lines << line; }
-    QStringList lines;
-};
 
 } // namespace
 
@@ -457,7 +449,7 @@ void TestRepository::takeElementsLeavesStrangersAlone()
     Item stranger(nullptr, "s"), twin(nullptr, "t"), bare(nullptr, "t");
     repository.addElement(&twin);
     repository.setProperty("s", text("Tag", "x"));
-    Log log;
+    testSupport::RecordingProgress log;
     QSet<Element*> removed;
     QHash<QString, QSet<IProperty*>> taken;
     // The stranger has values but no registration; "bare" has the ID of a registered element
@@ -491,7 +483,7 @@ void TestRepository::takeElementsHandsOverValues()
     repository.addObserver(&observer);
     repository.startUpdate(); // the caller holds notices already
     repository.removeElement(&earlier);
-    Log log;
+    testSupport::RecordingProgress log;
     QSet<Element*> removed;
     QHash<QString, QSet<IProperty*>> taken;
     repository.takeElements({ &a, &b }, removed, taken, &log);

@@ -11,8 +11,8 @@
 #include "model/values/propertyValueFactory.h"
 #include "model/xml/repositoryXml.h"
 
-#include "basic/IProgress.h"
 #include "basic/UnitCatalog.h"
+#include "support/RecordingProgress.h"
 
 #include <QtTest>
 
@@ -51,15 +51,6 @@ public:
 };
 
 int countOf(const QString& text, const QString& part) { return text.count(part); }
-
-class Progress : public basic::IProgress
-{
-public:
-    void setProgress(double fraction) override { fractions << fraction; }
-    void message(const QString& line) override { lines << line; }
-    QList<double> fractions;
-    QStringList lines;
-};
 
 } // namespace
 
@@ -373,7 +364,7 @@ void TestRepositoryXml::modelSectionIsSelfDescribing()
             QString("E%1").arg(i), value("Height", DataTypeDouble, 3.25, "m"));
     IdIndexMapper refs;
     refs.indexOf("E1");
-    Progress progress;
+    testSupport::RecordingProgress progress;
     const QString text = written(
         [&](QXmlStreamWriter& w) { writeModelPropertySection(w, model, refs, &progress); });
     QVERIFY(text.startsWith("<propertySection version=\"1.3\">"));

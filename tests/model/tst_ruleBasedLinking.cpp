@@ -11,7 +11,7 @@
 #include "model/values/propertyTypeRegistry.h"
 #include "model/values/propertyValueFactory.h"
 
-#include "basic/IProgress.h"
+#include "support/RecordingProgress.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -78,19 +78,6 @@ private:
     std::vector<std::unique_ptr<Element>> m_owned;
 };
 
-/// Writes down what the linking reports.
-class RecordingProgress : public basic::IProgress
-{
-public:
-    void setProgress(double fraction) override { progress << fraction; }
-    void message(const QString& line) override { messages << line; }
-    void statusMessage(const QString& line) override { statusMessages << line; }
-
-    QList<double> progress;
-    QStringList messages;
-    QStringList statusMessages;
-};
-
 QStringList idsOf(const QSet<IObject*>& objects)
 {
     QStringList ids;
@@ -139,7 +126,7 @@ private:
     std::unique_ptr<LinkProject> m_tasks;
     std::unique_ptr<LinkProject> m_cad;
     LinkRuleModel* m_rules = nullptr;
-    std::unique_ptr<RecordingProgress> m_progress;
+    std::unique_ptr<testSupport::RecordingProgress> m_progress;
 };
 
 void TestRuleBasedLinking::init()
@@ -148,7 +135,7 @@ void TestRuleBasedLinking::init()
     m_cad = std::make_unique<LinkProject>(DomainGeometry);
     m_rules = m_tasks->linkRuleModel();
     m_rules->setLinkedProject(m_cad.get());
-    m_progress = std::make_unique<RecordingProgress>();
+    m_progress = std::make_unique<testSupport::RecordingProgress>();
     m_rules->pushProgress(m_progress.get());
 }
 
@@ -216,18 +203,18 @@ void TestRuleBasedLinking::linksByNormalisedValues()
     QVERIFY(m_tasks->linkSet()->linkGroup(a, creator));
 
     // Every pair counts.
-    QCOMPARE(m_progress->messages.last(), QString("4 Objects linked to generic Items."));
-    QCOMPARE(m_progress->statusMessages,
+    QCOMPARE(m_progress->lines.last(), QString("4 Objects linked to generic Items."));
+    QCOMPARE(m_progress->statusLines,
         QStringList({ "Processing 3 generic Items ...", "Processing 3 Objects ..." }));
-    QVERIFY(m_progress->progress.contains(1.0));
-    for (double fraction : m_progress->progress)
+    QVERIFY(m_progress->fractions.contains(1.0));
+    for (double fraction : m_progress->fractions)
         QVERIFY(fraction >= 0.0 && fraction <= 1.0);
 
     // Removing the rule links removes every one of them.
     m_rules->removeRuleBasedLinks();
     QVERIFY(linked(a).isEmpty());
     QVERIFY(linked(b).isEmpty());
-    QCOMPARE(m_progress->messages.last(),
+    QCOMPARE(m_progress->lines.last(),
         QString("Links between Objects and generic Items created by '%1' have been removed.")
             .arg(creator));
 }
@@ -249,7 +236,7 @@ void TestRuleBasedLinking::patternsAndMissingValues()
     m_rules->updateRuleBasedLinks(false);
     QCOMPARE(linked(a), QStringList({ "FLOOR TWO" }));
     QVERIFY(linked(missing).isEmpty());
-    QCOMPARE(m_progress->messages.last(), QString("1 Objects linked to generic Items."));
+    QCOMPARE(m_progress->lines.last(), QString("1 Objects linked to generic Items."));
 
     // A right property that names a property the object lacks is not linked either.
     rule->setPropertyRight(PropertyTypeKey("[[rbNone]]", DataTypeString));
@@ -323,7 +310,7 @@ void TestRuleBasedLinking::onlyActiveUsedRulesLink()
     used->setActive(false);
     m_rules->updateRuleBasedLinks(false);
     QVERIFY(linked(a).isEmpty());
-    QCOMPARE(m_progress->messages.last(), QString("0 Objects linked to generic Items."));
+    QCOMPARE(m_progress->lines.last(), QString("0 Objects linked to generic Items."));
 }
 
 void TestRuleBasedLinking::rulesInheritedFromAncestors()
@@ -415,7 +402,7 @@ void TestRuleBasedLinking::visibleOnly()
     m_rules->updateRuleBasedLinks(true);
     QCOMPARE(linked(hidden), QStringList({ "wall" }));
     QCOMPARE(linked(shown), QStringList({ "slab" }));
-    QCOMPARE(m_progress->messages.last(), QString("1 Objects linked to generic Items."));
+    QCOMPARE(m_progress->lines.last(), QString("1 Objects linked to generic Items."));
 }
 
 void TestRuleBasedLinking::withoutLinkedProjectNothingChanges()
