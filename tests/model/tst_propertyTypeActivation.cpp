@@ -46,6 +46,7 @@ private slots:
     void laterDomainModelReplacesEarlier();
     void bookmarkRestoresInactiveTypes();
     void bookmarksByNameAndId();
+    void bookmarkChangesInsideAnOpenResetResetOnce();
     void uniqueBookmarkNames();
     void missingBookmarks();
     void emptyBookmarkMakesAllActive();
@@ -212,6 +213,26 @@ void TestPropertyTypeActivation::bookmarksByNameAndId()
     QCOMPARE(bookmarks.rowCount(), 1);
     bookmarks.clear();
     QCOMPARE(bookmarks.rowCount(), 0);
+}
+
+void TestPropertyTypeActivation::bookmarkChangesInsideAnOpenResetResetOnce()
+{
+    PropertyTypeBookmarkModel& bookmarks = m_tree->bookmarks();
+    QSignalSpy resets(&bookmarks, &QAbstractItemModel::modelReset);
+    bookmarks.beginResetModelNested();
+    bookmarks.addBookmark("Plan", 1, QString());
+    bookmarks.addBookmark("Section", 2, "s");
+    bookmarks.addBookmarkObject(std::make_unique<PropertyTypeBookmark>("p", "Plan", 2));
+    QVERIFY(bookmarks.removeBookmarkById("s"));
+    QCOMPARE(resets.count(), 0);
+    bookmarks.endResetModelNested();
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(bookmarks.rowCount(), 2);
+    QCOMPARE(bookmarks.data(bookmarks.index(1, 0)).toString(), QString("Plan~(2)"));
+    bookmarks.swapRows(0, 1);
+    QCOMPARE(bookmarks.bookmarkAt(0)->id(), QString("p"));
+    bookmarks.swapRows(0, 2);
+    QCOMPARE(bookmarks.bookmarkAt(0)->id(), QString("p"));
 }
 
 void TestPropertyTypeActivation::uniqueBookmarkNames()

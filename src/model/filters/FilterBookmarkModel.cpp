@@ -8,7 +8,6 @@
 #include "basic/variantMap.h"
 
 #include <QFile>
-#include <QPixmap>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -32,7 +31,7 @@ const int xmlErrorCode = -2;
 } // namespace
 
 FilterBookmarkModel::FilterBookmarkModel(QObject* parent)
-    : basic::TableModel(parent)
+    : BookmarkListModel(Resets::Plain, parent)
 { }
 
 FilterBookmarkModel::~FilterBookmarkModel() = default;
@@ -42,12 +41,7 @@ FilterBookmark* FilterBookmarkModel::addBookmark(
 {
     auto bookmark = std::make_unique<FilterBookmark>(basic::newUuidString(), name, bookmarkType);
     bookmark->setFilters(filters);
-    FilterBookmark* added = bookmark.get();
-    beginResetModel();
-    m_bookmarks.push_back(std::move(bookmark));
-    setVisibleRowCount(itemCount());
-    endResetModel();
-    return added;
+    return static_cast<FilterBookmark*>(appendBookmark(std::move(bookmark)));
 }
 
 void FilterBookmarkModel::updateBookmark(
@@ -62,26 +56,14 @@ void FilterBookmarkModel::updateBookmark(
     emit layoutChanged();
 }
 
-void FilterBookmarkModel::removeBookmark(int row)
-{
-    beginResetModel();
-    if (bookmarkAt(row))
-        m_bookmarks.erase(m_bookmarks.begin() + row);
-    setVisibleRowCount(itemCount());
-    endResetModel();
-}
+void FilterBookmarkModel::removeBookmark(int row) { deleteBookmarkInRow(row); }
 
-void FilterBookmarkModel::clear()
-{
-    beginResetModel();
-    m_bookmarks.clear();
-    setVisibleRowCount(0);
-    endResetModel();
-}
+void FilterBookmarkModel::clear() { deleteAllBookmarks(); }
 
 FilterBookmark* FilterBookmarkModel::bookmarkAt(int row) const
 {
-    return row >= 0 && row < itemCount() ? m_bookmarks[size_t(row)].get() : nullptr;
+    // The list holds nothing but filter bookmarks.
+    return static_cast<FilterBookmark*>(bookmarkInRow(row));
 }
 
 basic::ErrorCode FilterBookmarkModel::writeBookmarks(
@@ -130,7 +112,7 @@ basic::ErrorCode FilterBookmarkModel::readBookmarks(const QString& fileName)
             tr("Cannot read the filter bookmarks from %1: %2").arg(fileName, file.errorString()));
 
     // The file is read whole before the list changes, so a damaged file adds nothing.
-    std::vector<std::unique_ptr<FilterBookmark>> read;
+    std::vector<std::unique_ptr<ITypedBookmark>> read;
     std::unique_ptr<FilterBookmark> current;
     QXmlStreamReader reader(&file);
     while (!reader.atEnd()) {
@@ -162,45 +144,19 @@ basic::ErrorCode FilterBookmarkModel::readBookmarks(const QString& fileName)
                 .arg(reader.lineNumber())
                 .arg(reader.errorString()));
 
-    if (!read.empty()) {
-        beginResetModel();
-        for (auto& bookmark : read)
-            m_bookmarks.push_back(std::move(bookmark));
-        setVisibleRowCount(itemCount());
-        endResetModel();
-    }
+    appendBookmarks(std::move(read));
     return basic::ErrorCode::success();
-}
-
-QVariant FilterBookmarkModel::data(const QModelIndex& index, int role) const
-{
-    const FilterBookmark* bookmark = index.isValid() ? bookmarkAt(index.row()) : nullptr;
-    if (!bookmark || index.column() != 0)
-        return QVariant();
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return bookmark->name();
-    if (role == Qt::DecorationRole) {
-        const QString icon = bookmarkTypeIconPath(bookmark->bookmarkType());
-        return icon.isEmpty() ? QVariant() : QVariant(QPixmap(icon));
-    }
-    return QVariant();
 }
 
 Qt::ItemFlags FilterBookmarkModel::flags(const QModelIndex& index) const
 {
-    return basic::TableModel::flags(index) | Qt::ItemIsEditable;
+    return BookmarkListModel::flags(index) | Qt::ItemIsEditable;
 }
 
 QStringList FilterBookmarkModel::headerLabels() const
 {
     static const QStringList labels = { tr("Name") };
     return labels;
-}
-
-void FilterBookmarkModel::swapRows(int first, int second)
-{
-    if (bookmarkAt(first) && bookmarkAt(second))
-        std::swap(m_bookmarks[size_t(first)], m_bookmarks[size_t(second)]);
 }
 
 QString FilterBookmarkModel::rowSearchText(int row) const

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/filters/BookmarkListModel.h"
 #include "model/filters/FilterBookmark.h"
 
 #include "basic/ErrorCode.h"
-#include "basic/TableModel.h"
 
 #include <QList>
 #include <QString>
-
-#include <memory>
-#include <vector>
 
 namespace model {
 
@@ -18,7 +15,7 @@ namespace model {
 /// per bookmark type. It also writes and reads the filter bookmark file: the user's bookmarks go
 /// into a file of the session folder and the global ones into the project's global folder, both
 /// read back into the same list.
-class FilterBookmarkModel : public basic::TableModel
+class FilterBookmarkModel : public BookmarkListModel
 {
     Q_OBJECT
 
@@ -48,17 +45,11 @@ public:
     /// that ends inside a bookmark (-1) or that is no well-formed XML (-2) adds nothing.
     basic::ErrorCode readBookmarks(const QString& fileName);
 
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     QStringList headerLabels() const override;
-    void swapRows(int first, int second) override;
-    int itemCount() const override { return int(m_bookmarks.size()); }
     /// The bookmark's name.
     QString rowSearchText(int row) const override;
-
-private:
-    std::vector<std::unique_ptr<FilterBookmark>> m_bookmarks;
 };
 
 } // namespace model

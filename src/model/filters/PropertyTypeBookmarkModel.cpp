@@ -7,12 +7,10 @@
 #include "basic/identifiers.h"
 #include "basic/strings.h"
 
-#include <QPixmap>
-
 namespace model {
 
 PropertyTypeBookmarkModel::PropertyTypeBookmarkModel(PropertyTypeModel_Model* tree, QObject* parent)
-    : basic::TableModel(parent)
+    : BookmarkListModel(Resets::Nested, parent)
     , m_tree(tree)
 { }
 
@@ -27,11 +25,7 @@ PropertyTypeBookmark* PropertyTypeBookmarkModel::addBookmark(
         id.isEmpty() ? basic::newUuidString() : id, name, bookmarkType);
     if (m_tree)
         bookmark->setStates(m_tree->collectInactivePropertyTypes());
-    PropertyTypeBookmark* added = bookmark.get();
-    beginResetModelNested();
-    m_bookmarks.push_back(std::move(bookmark));
-    endResetModelNested();
-    return added;
+    return static_cast<PropertyTypeBookmark*>(appendBookmark(std::move(bookmark)));
 }
 
 PropertyTypeBookmark* PropertyTypeBookmarkModel::addBookmarkObject(
@@ -39,56 +33,38 @@ PropertyTypeBookmark* PropertyTypeBookmarkModel::addBookmarkObject(
 {
     if (!bookmark)
         return nullptr;
-    PropertyTypeBookmark* added = bookmark.get();
-    beginResetModelNested();
     bookmark->setName(uniqueName(bookmark->name()));
-    m_bookmarks.push_back(std::move(bookmark));
-    endResetModelNested();
-    return added;
+    return static_cast<PropertyTypeBookmark*>(appendBookmark(std::move(bookmark)));
 }
 
 QString PropertyTypeBookmarkModel::uniqueName(const QString& name) const
 {
-    QSet<QString> names;
-    for (const auto& bookmark : m_bookmarks)
-        names.insert(bookmark->name());
-    return basic::uniqueName(name, names, QLatin1Char('~'));
+    return basic::uniqueName(name, names(), QLatin1Char('~'));
 }
 
 bool PropertyTypeBookmarkModel::removeBookmarkById(const QString& id)
 {
-    for (auto it = m_bookmarks.begin(); it != m_bookmarks.end(); ++it) {
-        if ((*it)->id() != id)
-            continue;
-        beginResetModelNested();
-        m_bookmarks.erase(it);
-        endResetModelNested();
-        return true;
-    }
-    return false;
+    const int row = rowOfId(id);
+    if (row < 0)
+        return false;
+    deleteBookmarkInRow(row);
+    return true;
 }
 
 PropertyTypeBookmark* PropertyTypeBookmarkModel::bookmarkByName(const QString& name) const
 {
-    for (const auto& bookmark : m_bookmarks) {
-        if (bookmark->name() == name)
-            return bookmark.get();
-    }
-    return nullptr;
+    return bookmarkAt(rowOfName(name));
 }
 
 PropertyTypeBookmark* PropertyTypeBookmarkModel::bookmarkById(const QString& id) const
 {
-    for (const auto& bookmark : m_bookmarks) {
-        if (bookmark->id() == id)
-            return bookmark.get();
-    }
-    return nullptr;
+    return bookmarkAt(rowOfId(id));
 }
 
 PropertyTypeBookmark* PropertyTypeBookmarkModel::bookmarkAt(int row) const
 {
-    return row >= 0 && row < itemCount() ? m_bookmarks[size_t(row)].get() : nullptr;
+    // The list holds nothing but property-type bookmarks.
+    return static_cast<PropertyTypeBookmark*>(bookmarkInRow(row));
 }
 
 PropertyTypeStates PropertyTypeBookmarkModel::statesOfBookmark(const QString& name, int* code) const
@@ -130,12 +106,7 @@ PropertyTypeStates PropertyTypeBookmarkModel::collectPropertyTypesByKeys(
     return result;
 }
 
-void PropertyTypeBookmarkModel::clear()
-{
-    beginResetModelNested();
-    m_bookmarks.clear();
-    endResetModelNested();
-}
+void PropertyTypeBookmarkModel::clear() { deleteAllBookmarks(); }
 
 bool PropertyTypeBookmarkModel::activate(const PropertyTypeBookmark* bookmark)
 {
@@ -156,30 +127,10 @@ bool PropertyTypeBookmarkModel::activateBookmarkById(const QString& id)
     return activate(bookmarkById(id));
 }
 
-QVariant PropertyTypeBookmarkModel::data(const QModelIndex& index, int role) const
-{
-    const PropertyTypeBookmark* bookmark = index.isValid() ? bookmarkAt(index.row()) : nullptr;
-    if (!bookmark || index.column() != 0)
-        return QVariant();
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return bookmark->name();
-    if (role == Qt::DecorationRole) {
-        const QString icon = bookmarkTypeIconPath(bookmark->bookmarkType());
-        return icon.isEmpty() ? QVariant() : QVariant(QPixmap(icon));
-    }
-    return QVariant();
-}
-
 QStringList PropertyTypeBookmarkModel::headerLabels() const
 {
     static const QStringList labels = { tr("Name") };
     return labels;
-}
-
-void PropertyTypeBookmarkModel::swapRows(int first, int second)
-{
-    if (bookmarkAt(first) && bookmarkAt(second))
-        std::swap(m_bookmarks[size_t(first)], m_bookmarks[size_t(second)]);
 }
 
 QString PropertyTypeBookmarkModel::rowSearchText(int row) const

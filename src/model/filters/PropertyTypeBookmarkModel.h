@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/filters/BookmarkListModel.h"
 #include "model/filters/PropertyTypeBookmark.h"
 
-#include "basic/TableModel.h"
-
 #include <memory>
-#include <vector>
 
 namespace model {
 
@@ -15,7 +13,7 @@ class PropertyTypeModel_Model;
 /// The saved property-type selections of the project, as a one-column list of their names with
 /// an icon per bookmark type. It lives inside the property type tree, whose domains it reads
 /// and sets.
-class PropertyTypeBookmarkModel : public basic::TableModel
+class PropertyTypeBookmarkModel : public BookmarkListModel
 {
     Q_OBJECT
 
@@ -54,10 +52,7 @@ public:
     virtual bool activateBookmark(const QString& name);
     virtual bool activateBookmarkById(const QString& id);
 
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QStringList headerLabels() const override;
-    void swapRows(int first, int second) override;
-    int itemCount() const override { return int(m_bookmarks.size()); }
     /// Bookmarks are not found by the text search.
     QString rowSearchText(int row) const override;
 
@@ -67,7 +62,6 @@ signals:
 private:
     bool activate(const PropertyTypeBookmark* bookmark);
 
-    std::vector<std::unique_ptr<PropertyTypeBookmark>> m_bookmarks;
     PropertyTypeModel_Model* m_tree;
 };
 
