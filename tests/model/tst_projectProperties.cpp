@@ -72,6 +72,8 @@ class TestProjectProperties : public QObject
 private slots:
     void linkCountsComeFromTheLinkSet();
     void linkCreatorsAndEditors();
+    void computedValuesStayWithTheirObject();
+    void lookupRegistersNoType();
     void projectRepositoryComesBeforeModels();
     void otherDomainsAskOnlyActiveProviders();
     void inheritedValueStopsBelowTheTreeRoot();
@@ -124,6 +126,72 @@ void TestProjectProperties::linkCreatorsAndEditors()
     QCOMPARE(
         textOf(project.property(&item, linkEditorsPropertyName, DataTypeString, false, nullptr)),
         QString("ben;"));
+}
+
+void TestProjectProperties::computedValuesStayWithTheirObject()
+{
+    TestProject project(DomainGeometry);
+    Item a(&project.root(), "A"), b(&project.root(), "B");
+    Item x(nullptr, "X"), y(nullptr, "Y");
+    project.repository().addElement(&a);
+    project.repository().addElement(&b);
+    project.linkSet()->addLinks(&a, { &x, &y }, "anna", now());
+    project.linkSet()->addLink(&b, &x, "ben", now());
+
+    IProperty* countA = project.property(&a, countObjectsPropertyName, DataTypeInt, false, nullptr);
+    IProperty* countB = project.property(&b, countObjectsPropertyName, DataTypeInt, false, nullptr);
+    IProperty* linkedA
+        = project.property(&a, countLinkedObjectsPropertyName, DataTypeInt, false, nullptr);
+    IProperty* creatorsA
+        = project.property(&a, linkCreatorsPropertyName, DataTypeString, false, nullptr);
+    IProperty* creatorsB
+        = project.property(&b, linkCreatorsPropertyName, DataTypeString, false, nullptr);
+    QVERIFY(countA && countB && linkedA && creatorsA && creatorsB);
+    // Asking for another object or property leaves what was handed out as it was.
+    QCOMPARE(textOf(countA), QString("2"));
+    QCOMPARE(textOf(countB), QString("1"));
+    QCOMPARE(textOf(linkedA), QString("2"));
+    QCOMPARE(textOf(creatorsA), QString("anna;"));
+    QCOMPARE(textOf(creatorsB), QString("ben;"));
+
+    // The same object and property again: the same value, brought up to date.
+    project.linkSet()->addLink(&b, &y, "ben", now());
+    QCOMPARE(project.property(&b, countObjectsPropertyName, DataTypeInt, false, nullptr), countB);
+    QCOMPARE(textOf(countB), QString("2"));
+    QCOMPARE(textOf(countA), QString("2"));
+}
+
+void TestProjectProperties::lookupRegistersNoType()
+{
+    TestProject project(DomainGeometry);
+    Item item(&project.root(), "I"), other(nullptr, "O");
+    project.repository().addElement(&item);
+    project.linkSet()->addLink(&item, &other, "anna", now());
+    for (const PropertyTypeKey& key : { PropertyTypeKey(countObjectsPropertyName, DataTypeInt),
+             PropertyTypeKey(linkCreatorsPropertyName, DataTypeString) }) {
+        PropertyType* type = findPropertyType(key);
+        QVERIFY(type);
+        type->removeDomains(type->domains());
+    }
+    removePropertyTypesWithoutDomain();
+    QVERIFY(!findPropertyTypeByName(countObjectsPropertyName, DataTypeInt));
+
+    // Without a registered type there is no value to hand out, and the lookup leaves the
+    // registry as it is.
+    QCOMPARE(
+        project.property(&item, countObjectsPropertyName, DataTypeInt, false, nullptr), nullptr);
+    QCOMPARE(
+        project.property(&item, linkCreatorsPropertyName, DataTypeString, false, nullptr), nullptr);
+    QVERIFY(!findPropertyTypeByName(countObjectsPropertyName, DataTypeInt));
+    QVERIFY(!findPropertyTypeByName(linkCreatorsPropertyName, DataTypeString));
+    QCOMPARE(textOf(project.property(
+                 &item, countLinkedObjectsPropertyName, DataTypeInt, false, nullptr)),
+        QString("1"));
+
+    // Registering is the project's own step.
+    project.registerPropertyTypes();
+    QCOMPARE(textOf(project.property(&item, countObjectsPropertyName, DataTypeInt, false, nullptr)),
+        QString("1"));
 }
 
 void TestProjectProperties::projectRepositoryComesBeforeModels()

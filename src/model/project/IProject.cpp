@@ -5,11 +5,12 @@
 #include "model/links/ObjectToObjectSet.h"
 #include "model/objects/Element.h"
 #include "model/objects/IContainer.h"
-#include "model/project/IGlobalProject.h"
+#include "model/project/ComputedPropertyValues.h"
 #include "model/project/IObjectHierarchy.h"
-#include "model/project/IProjectObserver.h"
 #include "model/project/ProjectFormulas.h"
+#include "model/project/ProjectModels.h"
 #include "model/project/PropertyTableHtml.h"
+#include "model/project/StatusChangeTicks.h"
 #include "model/project/commonPropertyValues.h"
 #include "model/project/statusWalks.h"
 #include "model/repository/IModel.h"
@@ -26,8 +27,6 @@
 
 #include <QDateTime>
 #include <QScriptEngine>
-
-#include <utility>
 
 namespace model {
 
@@ -110,6 +109,8 @@ IProject::IProject(
     int domainType, IGlobalProject* globalProject, ObjectToObjectSet* linkSet, QObject* parent)
     : QObject(parent)
     , m_linkSet(linkSet ? linkSet : new ObjectToObjectSet)
+    , m_statusTicks(std::make_unique<StatusChangeTicks>(*this))
+    , m_models(std::make_unique<ProjectModels>(*this))
     , m_id(basic::createUuidString())
     , m_domainType(domainType)
     , m_globalProject(globalProject)
@@ -117,6 +118,7 @@ IProject::IProject(
     , m_propertyTypeModel(domainType)
     , m_linkRuleModel(new LinkRuleModel(this, this))
     , m_repositoryDelegate(std::make_unique<RepositoryDelegate>(&m_repository, this))
+    , m_computedValues(std::make_unique<ComputedPropertyValues>())
 {
     registerPropertyTypes();
     // The project consumes the rule properties, as an active provider.
@@ -151,19 +153,6 @@ void IProject::release()
     releaseProviders();
 }
 
-IProperty* IProject::computedValue(
-    std::unique_ptr<IProperty>& slot, const QString& name, int dataType, const QVariant& value)
-{
-    const PropertyType* type = findPropertyTypeByName(name, dataType);
-    if (!type)
-        type = registerPropertyType(name, dataType, m_domainType, QString(), false);
-    if (!slot || slot->propertyType() != type)
-        slot.reset(type->createValue(value));
-    else
-        slot->setValue(value);
-    return slot.get();
-}
-
 IProperty* IProject::property(
     IContainerObject* object, const QString& name, int dataType, bool inherit, bool* inherited)
 {
@@ -177,14 +166,15 @@ IProperty* IProject::property(
         if (isLinkCount(name, dataType)) {
             const int count = m_linkSet->countLinkedObjects(target);
             if (count >= 1)
-                return computedValue(m_countValue, name, dataType, count);
+                return m_computedValues->hold(target->id(), name, dataType, count);
             return m_repository.property(object, name, dataType, inherit, inherited);
         }
         if (dataType == DataTypeString
             && (name == linkCreatorsPropertyName || name == linkEditorsPropertyName)) {
             const QString text = name == linkCreatorsPropertyName ? m_linkSet->creatorsText(target)
                                                                   : m_linkSet->editorsText(target);
-            return text.isEmpty() ? nullptr : computedValue(m_textValue, name, dataType, text);
+            return text.isEmpty() ? nullptr
+                                  : m_computedValues->hold(target->id(), name, dataType, text);
         }
     }
     if (IProperty* value = m_repository.property(object, name, dataType, false, nullptr))
@@ -231,7 +221,7 @@ int IProject::setPropertyValue(
             if (value.toString().isEmpty()) {
                 // Nobody held the value: make sure no model keeps one either.
                 const PropertyTypeKey key(name, dataType);
-                for (IModel* model : qAsConst(m_models)) {
+                for (IModel* model : m_models->list()) {
                     if (model->repository().deleteProperty(objectId, key))
                         model->metaData().markUpdated();
                 }
@@ -448,7 +438,7 @@ Element* IProject::findElement(const QString& id, IModel** model) const
         *model = nullptr;
     if (Element* element = m_repository.findElement(id))
         return element;
-    for (IModel* candidate : m_models) {
+    for (IModel* candidate : m_models->list()) {
         if (Element* element = candidate->repository().findElement(id)) {
             if (model)
                 *model = candidate;
@@ -609,7 +599,7 @@ void IProject::setElementVisible(Element* element, bool on)
     if (!element)
         return;
     element->setVisible(on);
-    m_visibilityChanged = true;
+    m_statusTicks->markVisibilityChanged();
     clearComputedValues();
 }
 
@@ -618,7 +608,7 @@ void IProject::setElementSelected(Element* element, bool on)
     if (!element)
         return;
     element->setSelected(on);
-    m_selectionChanged = true;
+    m_statusTicks->markSelectionChanged();
 }
 
 void IProject::setElementLocked(Element* element, bool on)
@@ -626,7 +616,7 @@ void IProject::setElementLocked(Element* element, bool on)
     if (!element)
         return;
     element->setLocked(on);
-    m_lockChanged = true;
+    m_statusTicks->markLockChanged();
 }
 
 void IProject::setElementFlag16(Element* element, bool on)
@@ -635,134 +625,37 @@ void IProject::setElementFlag16(Element* element, bool on)
         element->setFlag16(on);
 }
 
-void IProject::addModel(IModel* model)
-{
-    if (!model || m_models.contains(model))
-        return;
-    startReset(objectHierarchy());
-    m_models.append(model);
-    model->setProject(this);
-    IContainer* root = hierarchyRoot();
-    if (root && model->rootContainer())
-        root->addChild(model->rootContainer(), true);
-    addPropertyProvider(model, false);
-    announcePropertyTypesChanged();
-    if (holdCount() > 0) {
-        // Removed and added again while held: the observers never missed it.
-        if (!m_pendingRemoved.remove(model))
-            m_pendingAdded.insert(model);
-    } else {
-        const QList<IProjectObserver*> observers = m_observers;
-        for (IProjectObserver* observer : observers) {
-            if (m_observers.contains(observer))
-                observer->onModelAdded(this, model);
-        }
-    }
-    finishReset(objectHierarchy());
-}
+void IProject::addModel(IModel* model) { m_models->add(model); }
 
-void IProject::removeModel(IModel* model)
-{
-    if (!model || !m_models.contains(model))
-        return;
-    QList<IObject*> objects;
-    const QList<Element*> elements = model->repository().elements();
-    objects.reserve(elements.size());
-    for (Element* element : elements)
-        objects.append(element);
-    removeObjectsFromHierarchy(objects);
+void IProject::removeModel(IModel* model) { m_models->remove(model); }
 
-    startReset(objectHierarchy());
-    const QString user = basic::userName();
-    const QDateTime time = QDateTime::currentDateTime();
-    m_linkSet->removeLinksOf(objects, user, time, nullptr);
-    m_repository.removeObjectsProperties(objects);
-    IContainer* root = hierarchyRoot();
-    if (root && model->rootContainer())
-        root->removeChild(model->rootContainer());
-    m_models.removeAll(model);
-    removePropertyProvider(model);
-    if (holdCount() > 0) {
-        // Added and removed while held: the observers never heard of it.
-        if (!m_pendingAdded.remove(model))
-            m_pendingRemoved.insert(model);
-    } else {
-        const QList<IProjectObserver*> observers = m_observers;
-        for (IProjectObserver* observer : observers) {
-            if (m_observers.contains(observer))
-                observer->onModelRemoved(this, model);
-        }
-        announcePropertyTypesChanged();
-    }
-    finishReset(objectHierarchy());
-}
+QList<IModel*> IProject::models() const { return m_models->list(); }
 
-IModel* IProject::modelById(const QString& id) const
-{
-    for (IModel* model : m_models) {
-        if (model->id() == id)
-            return model;
-    }
-    return nullptr;
-}
+IModel* IProject::modelById(const QString& id) const { return m_models->byId(id); }
 
-QList<IModel*> IProject::modelsByName(const QString& name) const
-{
-    QList<IModel*> found;
-    for (IModel* model : m_models) {
-        if (model->name() == name)
-            found.append(model);
-    }
-    return found;
-}
+QList<IModel*> IProject::modelsByName(const QString& name) const { return m_models->byName(name); }
 
-QStringList IProject::modelIds() const
-{
-    QStringList ids;
-    for (const IModel* model : m_models)
-        ids.append(model->id());
-    return ids;
-}
+QStringList IProject::modelIds() const { return m_models->ids(); }
 
 bool IProject::findModelByRoot(IContainerObject* member, IModel** model) const
 {
-    if (model)
-        *model = nullptr;
-    auto* container = dynamic_cast<IContainer*>(member);
-    if (!container)
-        return false;
-    for (IModel* candidate : m_models) {
-        if (candidate->rootContainer() == container) {
-            if (model)
-                *model = candidate;
-            return true;
-        }
-    }
-    return false;
+    return m_models->findByRoot(member, model);
 }
 
-void IProject::swapModels(int i, int j)
-{
-    if (i >= 0 && j >= 0 && i < m_models.size() && j < m_models.size())
-        m_models.swapItemsAt(i, j);
-}
+void IProject::swapModels(int i, int j) { m_models->swap(i, j); }
 
 IContainer* IProject::setModelRootContainer(IModel* model, IContainer* root)
 {
-    if (!model)
-        return nullptr;
-    if (model->rootContainer() == root)
-        return root;
-    startReset(objectHierarchy());
-    IContainer* hierarchy = hierarchyRoot();
-    if (hierarchy && model->rootContainer())
-        hierarchy->removeChild(model->rootContainer());
-    model->setRootContainer(root);
-    IContainer* current = model->rootContainer();
-    if (hierarchy && current)
-        hierarchy->addChild(current, true);
-    finishReset(objectHierarchy());
-    return current;
+    return m_models->setRootContainer(model, root);
+}
+
+void IProject::removeObjectValues(const QList<IObject*>& objects)
+{
+    m_repository.removeObjectsProperties(objects);
+    for (const IObject* object : objects) {
+        if (object)
+            m_computedValues->forget(object->id());
+    }
 }
 
 void IProject::clearProject()
@@ -773,21 +666,12 @@ void IProject::clearProject()
     m_linkSet->clearLinks();
     m_repository.clear(true);
     m_linkRuleModel->clear();
-    // The application's project may call removeModel, which changes the list.
-    const QList<IModel*> models = m_models;
-    if (m_globalProject) {
-        for (IModel* model : models)
-            m_globalProject->removeModel(model, false);
-    }
-    m_models.clear();
+    m_models->dropAll();
+    m_computedValues->clear();
     release();
     finishHierarchyReset();
     announcePropertyTypesChanged();
-    const QList<IProjectObserver*> observers = m_observers;
-    for (IProjectObserver* observer : observers) {
-        if (m_observers.contains(observer))
-            observer->onProjectCleared(this);
-    }
+    m_models->announceCleared();
 }
 
 int IProject::removeObjectsFromHierarchy(const QList<IObject*>& objects)
@@ -834,7 +718,7 @@ void IProject::deleteObjects(const QList<IObject*>& objects, QSet<Element*>& rem
     QHash<QString, QSet<IProperty*>> values;
     m_repository.takeElements(list, removed, values, progress);
     merge(values);
-    for (IModel* model : qAsConst(m_models)) {
+    for (IModel* model : m_models->list()) {
         values.clear();
         model->takeElements(list, removed, values, progress);
         merge(values);
@@ -848,6 +732,7 @@ void IProject::deleteObjects(const QList<IObject*>& objects, QSet<Element*>& rem
         m_repository.takeElementProperties(object->id(), rest);
         if (!rest.isEmpty())
             taken[object->id()].unite(rest);
+        m_computedValues->forget(object->id());
     }
     QList<Element*> elements;
     for (IObject* object : list) {
@@ -861,7 +746,7 @@ void IProject::deleteObjects(const QList<IObject*>& objects, QSet<Element*>& rem
 int IProject::removePropertyTypes(const QSet<QString>& keyTexts, QList<IModel*>& changedModels)
 {
     int removed = 0;
-    for (IModel* model : qAsConst(m_models)) {
+    for (IModel* model : m_models->list()) {
         const int count = model->repository().removePropertyTypes(keyTexts);
         if (count > 0)
             changedModels.append(model);
@@ -871,32 +756,15 @@ int IProject::removePropertyTypes(const QSet<QString>& keyTexts, QList<IModel*>&
     return removed;
 }
 
-void IProject::addObserver(IProjectObserver* observer)
-{
-    if (observer && !m_observers.contains(observer))
-        m_observers.append(observer);
-}
+void IProject::addObserver(IProjectObserver* observer) { m_models->addObserver(observer); }
 
-void IProject::removeObserver(IProjectObserver* observer) { m_observers.removeAll(observer); }
+void IProject::removeObserver(IProjectObserver* observer) { m_models->removeObserver(observer); }
+
+QList<IProjectObserver*> IProject::observers() const { return m_models->observers(); }
 
 void IProject::notifyObservers()
 {
-    // Taken out first: an observer that adds or removes models meanwhile starts fresh sets.
-    const QSet<IModel*> added = std::exchange(m_pendingAdded, {});
-    const QSet<IModel*> removed = std::exchange(m_pendingRemoved, {});
-    const QList<IProjectObserver*> observers = m_observers;
-    if (!added.isEmpty()) {
-        for (IProjectObserver* observer : observers) {
-            if (m_observers.contains(observer))
-                observer->onModelsAdded(this, added);
-        }
-    }
-    if (!removed.isEmpty()) {
-        for (IProjectObserver* observer : observers) {
-            if (m_observers.contains(observer))
-                observer->onModelsRemoved(this, removed);
-        }
-    }
+    m_models->deliverHeldNotices();
     announcePropertyTypesChanged();
 }
 
@@ -936,22 +804,7 @@ void IProject::forceUpdate() { updateTick(0.0); }
 void IProject::updateTick(double dt)
 {
     Q_UNUSED(dt)
-    // Each flag is cleared before its signal, so a change made by a receiver is signalled at the
-    // next tick instead of being lost.
-    if (m_selectionChanged) {
-        onSelectionChanged();
-        m_selectionChanged = false;
-        emit selectionChangeFinished();
-    }
-    if (m_visibilityChanged) {
-        refreshProviders();
-        m_visibilityChanged = false;
-        emit visibilityChangeFinished();
-    }
-    if (m_lockChanged) {
-        m_lockChanged = false;
-        emit lockChangeFinished();
-    }
+    m_statusTicks->tick();
 }
 
 // Formulas.

@@ -31,6 +31,7 @@ class IProgress;
 namespace model {
 
 struct CommonPropertiesOptions;
+class ComputedPropertyValues;
 class Element;
 class IContainer;
 class IContainerObject;
@@ -41,8 +42,10 @@ class IProjectObserver;
 class LinkRuleModel;
 class ObjectToObjectSet;
 class ProjectFormulas;
+class ProjectModels;
 class PropertyTableHtml;
 class RepositoryDelegate;
+class StatusChangeTicks;
 
 /// Capability bits of a domain project.
 enum eProjectFlag {
@@ -73,12 +76,13 @@ struct DomainTexts
 /// in one object tree; keeps project-level elements and values in its own repository; links its
 /// objects to objects of other domains through its link set; and provides and consumes property
 /// values. Changes of element status (visible, selected, locked) only mark the project; the
-/// application's timer calls updateTick, which signals each kind of change at most once per tick.
-/// As a provider the project answers, in this order, the values it computes from its links, its
-/// own repository, then its consumed providers (its models and link rules), and inheritable
-/// values of the object's ancestors; it passes the notices of its providers on once per update
-/// number. Observers hear of added and removed models, or of the sets of them when the project's
-/// notices were held (startUpdate/finishUpdate).
+/// application's timer calls updateTick, which signals each kind of change at most once per tick
+/// (StatusChangeTicks). As a provider the project answers, in this order, the values it computes
+/// from its links, its own repository, then its consumed providers (its models and link rules),
+/// and inheritable values of the object's ancestors; it passes the notices of its providers on
+/// once per update number. Observers hear of added and removed models, or of the sets of them
+/// when the project's notices were held (startUpdate/finishUpdate; ProjectModels). Formulas and
+/// property tables have collaborators of their own too; the project forwards to them.
 class IProject : public QObject,
                  public IObject,
                  public IPropertyProvider,
@@ -112,10 +116,11 @@ public:
     void release() override;
     int priority() const override { return PriorityProject; }
     /// The object's value: for objects of the project's domain first the link counts and link
-    /// creators or editors (in value objects that the project reuses: copy them to keep them),
-    /// then the project repository, then the consumed providers (for objects of other domains
-    /// only those consumed as active), then, for an inheritable type and with inherit, the
-    /// nearest ancestor's value below the tree's root, with *inherited set.
+    /// creators or editors (in value objects of that object and property, see
+    /// ComputedPropertyValues; none when their type is not registered), then the project
+    /// repository, then the consumed providers (for objects of other domains only those consumed
+    /// as active), then, for an inheritable type and with inherit, the nearest ancestor's value
+    /// below the tree's root, with *inherited set. A lookup registers no type.
     IProperty* property(IContainerObject* object, const QString& name, int dataType, bool inherit,
         bool* inherited) override;
     /// 0 for an unknown element, -1 for the read-only link counts; otherwise the value is
@@ -149,6 +154,12 @@ public:
     /// create. True when something was stored or deleted.
     bool setRepositoryValue(const QString& objectId, const QString& name, int dataType,
         const QVariant& value, bool create);
+    /// Drops the values the project keeps for the objects: those in its repository and those it
+    /// computed.
+    void removeObjectValues(const QList<IObject*>& objects);
+    /// Announces changed property types with a new update number, which the project then
+    /// ignores when it comes back through another provider.
+    void announcePropertyTypesChanged();
 
     // As a property consumer: notices are passed on once per update number.
 
@@ -248,7 +259,7 @@ public:
     /// Takes the model, its tree references, links and project values out of the project. A
     /// model added and removed while notices are held is never announced.
     virtual void removeModel(IModel* model);
-    QList<IModel*> models() const { return m_models; }
+    QList<IModel*> models() const;
     /// The first model of that ID, or null.
     IModel* modelById(const QString& id) const;
     QList<IModel*> modelsByName(const QString& name) const;
@@ -284,11 +295,11 @@ public:
     /// Adds an observer unless it is registered; observers are not owned.
     void addObserver(IProjectObserver* observer);
     void removeObserver(IProjectObserver* observer);
-    QList<IProjectObserver*> observers() const { return m_observers; }
+    QList<IProjectObserver*> observers() const;
 
     // As an observable: held notices of added and removed models.
 
-    /// Nothing to forget: pending models are delivered by notifyObservers.
+    /// Nothing to forget: held notices of models are delivered by notifyObservers.
     void resetChanges() override { }
     /// Delivers the models added and removed while notices were held, then announces changed
     /// property types.
@@ -390,12 +401,6 @@ protected:
 private:
     void collectByStatus(QSet<Element*>& out, quint32 mask, bool wanted) const;
     bool containsStatus(quint32 mask) const;
-    /// The project-wide value object of the type, holding the value.
-    IProperty* computedValue(
-        std::unique_ptr<IProperty>& slot, const QString& name, int dataType, const QVariant& value);
-    /// Announces changed property types with a new update number, which the project then
-    /// ignores when it comes back through another provider.
-    void announcePropertyTypesChanged();
     /// What is left to do after a type was removed from some repository.
     void afterPropertyTypeRemoved(const PropertyTypeKey& key);
     /// Forgets cached aggregates and property tables after values, visibility or the tree
@@ -404,10 +409,8 @@ private:
 
     std::unique_ptr<ObjectToObjectSet> m_linkSet;
     DomainTexts m_domainTexts;
-    bool m_visibilityChanged = false;
-    bool m_selectionChanged = false;
-    bool m_lockChanged = false;
-    QList<IModel*> m_models;
+    std::unique_ptr<StatusChangeTicks> m_statusTicks;
+    std::unique_ptr<ProjectModels> m_models;
     QString m_id;
     QString m_name;
     int m_domainType;
@@ -418,13 +421,9 @@ private:
     Repository m_repository;
     std::unique_ptr<RepositoryDelegate> m_repositoryDelegate;
     std::unique_ptr<QScriptEngine> m_scriptEngine;
-    QList<IProjectObserver*> m_observers;
-    QSet<IModel*> m_pendingAdded;
-    QSet<IModel*> m_pendingRemoved;
     ProjectMetaData m_metaData;
     unsigned m_flags = 0;
-    std::unique_ptr<IProperty> m_countValue;
-    std::unique_ptr<IProperty> m_textValue;
+    std::unique_ptr<ComputedPropertyValues> m_computedValues;
     std::unique_ptr<ProjectFormulas> m_formulas;
     std::unique_ptr<PropertyTableHtml> m_propertyTable;
 };
