@@ -4,15 +4,25 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QSaveFile>
+#include <QXmlStreamWriter>
 
 namespace basic {
 
-ErrorCode writeFileSafely(
-    const QString& path, const FileContentWriter& writeContent, QIODevice::OpenMode mode)
+namespace {
+
+ErrorCode writeFailure(int code, const QString& path, const QString& reason, const QString& text)
+{
+    return ErrorCode(code, text.isEmpty() ? reason : text.arg(path, reason));
+}
+
+} // namespace
+
+ErrorCode writeFileSafely(const QString& path, const FileContentWriter& writeContent,
+    QIODevice::OpenMode mode, const QString& failureText)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | mode))
-        return ErrorCode(fileNotOpenedCode, file.errorString());
+        return writeFailure(fileNotOpenedCode, path, file.errorString(), failureText);
     // Without a commit the side file is dropped when the object goes, and the target stays.
     if (writeContent(file) && file.commit())
         return ErrorCode::success();
@@ -20,13 +30,28 @@ ErrorCode writeFileSafely(
     const QString reason = file.error() != QFileDevice::NoError
         ? file.errorString()
         : QCoreApplication::translate("basic", "The content could not be written.");
-    return ErrorCode(fileNotWrittenCode, reason);
+    return writeFailure(fileNotWrittenCode, path, reason, failureText);
 }
 
 ErrorCode writeFileSafely(const QString& path, const QByteArray& content)
 {
     return writeFileSafely(
         path, [&content](QIODevice& file) { return file.write(content) == content.size(); });
+}
+
+ErrorCode writeXmlFileSafely(const QString& path,
+    const std::function<void(QXmlStreamWriter& writer)>& writeBody, const QString& failureText)
+{
+    const auto writeDocument = [&writeBody](QIODevice& file) {
+        QXmlStreamWriter writer(&file);
+        writer.setAutoFormatting(true);
+        writer.setAutoFormattingIndent(2);
+        writer.writeStartDocument();
+        writeBody(writer);
+        writer.writeEndDocument();
+        return !writer.hasError();
+    };
+    return writeFileSafely(path, writeDocument, QIODevice::Text, failureText);
 }
 
 } // namespace basic

@@ -348,16 +348,9 @@ void writeVariantMap(QXmlStreamWriter& writer, const QVariantMap& map,
 bool writeVariantMapFile(const QString& path, const QVariantMap& map,
     const QStringList& attributeNames, int precision, const QString& keySeparator)
 {
-    const auto writeDocument = [&](QIODevice& file) {
-        QXmlStreamWriter writer(&file);
-        writer.setAutoFormatting(true);
-        writer.setAutoFormattingIndent(2);
-        writer.writeStartDocument();
+    return writeXmlFileSafely(path, [&](QXmlStreamWriter& writer) {
         writeVariantMap(writer, map, attributeNames, precision, keySeparator);
-        writer.writeEndDocument();
-        return !writer.hasError();
-    };
-    return writeFileSafely(path, writeDocument, QIODevice::Text).succeeded();
+    }).succeeded();
 }
 
 void writeVariantMapElement(const ISerializable& object, QXmlStreamWriter& writer,

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 namespace {
@@ -112,6 +113,48 @@ private slots:
         QVERIFY(!result.message().isEmpty());
         QVERIFY(!called);
         QVERIFY(filesIn(dir).isEmpty());
+    }
+
+    void failureTextNamesThePathAndTheReason()
+    {
+        QTemporaryDir dir;
+        // A path with a place marker of its own stays as it is.
+        const QString path = dir.filePath("no/such/%2 folder/e.txt");
+        const basic::ErrorCode result = basic::writeFileSafely(
+            path, [](QIODevice&) { return true; }, QIODevice::NotOpen, "Cannot save %1: %2");
+        QCOMPARE(result.code, basic::fileNotOpenedCode);
+        const QString prefix = "Cannot save " + path + ": ";
+        QVERIFY2(result.message().startsWith(prefix), qPrintable(result.message()));
+        QVERIFY(result.message().size() > prefix.size());
+    }
+
+    void xmlDocumentIsIndentedByTwo()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("f.xml");
+        const basic::ErrorCode result = basic::writeXmlFileSafely(path, [](QXmlStreamWriter& w) {
+            w.writeStartElement("a");
+            w.writeEmptyElement("b");
+            w.writeEndElement();
+        });
+        QVERIFY(result.succeeded());
+        QCOMPARE(testFiles::read(path),
+            QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n  <b/>\n</a>\n"));
+
+        // A document the disk cannot take keeps the earlier one.
+        basic::ErrorCode full;
+        {
+            testSupport::FileSizeLimit limit(4096);
+            QVERIFY(limit.ok());
+            full = basic::writeXmlFileSafely(path, [](QXmlStreamWriter& w) {
+                w.writeStartElement("a");
+                w.writeCharacters(QString(64 * 1024, 'x'));
+                w.writeEndElement();
+            });
+        }
+        QCOMPARE(full.code, basic::fileNotWrittenCode);
+        QVERIFY(testFiles::read(path).endsWith("</a>\n"));
+        QVERIFY(testFiles::read(path).size() < 100);
     }
 
     void namedSuccess()

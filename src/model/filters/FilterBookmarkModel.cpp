@@ -69,11 +69,7 @@ FilterBookmark* FilterBookmarkModel::bookmarkAt(int row) const
 basic::ErrorCode FilterBookmarkModel::writeBookmarks(
     const QString& fileName, int bookmarkType) const
 {
-    const auto writeDocument = [&](QIODevice& file) {
-        QXmlStreamWriter writer(&file);
-        writer.setAutoFormatting(true);
-        writer.setAutoFormattingIndent(2);
-        writer.writeStartDocument();
+    const auto writeDocument = [&](QXmlStreamWriter& writer) {
         writer.writeStartElement(rootElement);
         writer.writeAttribute(QStringLiteral("xmlns:xsi"), basic::xsiNamespace());
         basic::writeUserDate(writer);
@@ -93,15 +89,9 @@ basic::ErrorCode FilterBookmarkModel::writeBookmarks(
             writer.writeEndElement();
         }
         writer.writeEndElement();
-        writer.writeEndDocument();
-        return !writer.hasError();
     };
-    const basic::ErrorCode written
-        = basic::writeFileSafely(fileName, writeDocument, QIODevice::Text);
-    if (written.failed())
-        return basic::ErrorCode(written.code,
-            tr("Cannot write the filter bookmarks to %1: %2").arg(fileName, written.message()));
-    return written;
+    return basic::writeXmlFileSafely(
+        fileName, writeDocument, tr("Cannot write the filter bookmarks to %1: %2"));
 }
 
 basic::ErrorCode FilterBookmarkModel::readBookmarks(const QString& fileName)

@@ -46,25 +46,14 @@ QString tr(const char* text)
 
 basic::ErrorCode exportGlobalProperties(const PropertyModel& table, const QString& fileName)
 {
-    const auto writeDocument = [&table](QIODevice& file) {
-        QXmlStreamWriter writer(&file);
-        writer.setAutoFormatting(true);
-        writer.setAutoFormattingIndent(2);
-        writer.writeStartDocument();
+    const auto writeDocument = [&table](QXmlStreamWriter& writer) {
         writer.writeStartElement(rootElement);
         writer.writeAttribute(QStringLiteral("xmlns:xsi"), basic::xsiNamespace());
         writePropertyModel(writer, table);
         writer.writeEndElement();
-        writer.writeEndDocument();
-        return !writer.hasError();
     };
-    const basic::ErrorCode written
-        = basic::writeFileSafely(fileName, writeDocument, QIODevice::Text);
-    if (written.failed())
-        return basic::ErrorCode(written.code,
-            tr("Cannot write the global project properties to %1: %2")
-                .arg(fileName, written.message()));
-    return written;
+    return basic::writeXmlFileSafely(
+        fileName, writeDocument, tr("Cannot write the global project properties to %1: %2"));
 }
 
 basic::ErrorCode importGlobalProperties(PropertyModel& table, const QString& fileName)
