@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/Color.h"
 
+#include <QColor>
+
 namespace basic {
 
 Color3::Color3(float red, float green, float blue)
@@ -20,6 +22,18 @@ bool Color3::operator==(const Color3& other) const
     if (this == &other)
         return true;
     return red == other.red && green == other.green && blue == other.blue;
+}
+
+QColor Color3::toQColor() const
+{
+    // Truncation, not rounding: every 0..255 component stored by fromQColor comes back unchanged.
+    return QColor(static_cast<int>(red * 255.0f), static_cast<int>(green * 255.0f),
+        static_cast<int>(blue * 255.0f), 255);
+}
+
+Color3 Color3::fromQColor(const QColor& color)
+{
+    return Color3(color.red(), color.green(), color.blue());
 }
 
 Color4::Color4(float red, float green, float blue, float alpha)

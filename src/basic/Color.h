@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QColor;
+
 namespace basic {
 
 /// RGB colour of the model side (materials, schemes, render data) as float fractions 0..1.
@@ -18,6 +20,11 @@ public:
     /// Exact comparison of the components (a NaN component never compares equal).
     bool operator==(const Color3& other) const;
     bool operator!=(const Color3& other) const { return !(*this == other); }
+
+    /// The components times 255, truncated, with alpha 255.
+    QColor toQColor() const;
+    /// Red, green and blue divided by 255; alpha is dropped.
+    static Color3 fromQColor(const QColor& color);
 
     float red = 0.0f;
     float green = 0.0f;

@@ -17,10 +17,17 @@ namespace basic {
 class ISerializable;
 
 /// Makes keys that keep document order inside a sorted QVariantMap: "00001__point",
-/// "00002__point", ...
+/// "00002__point", ... The first number and the separator can be chosen (BCF maps count from 0
+/// with "###").
 class OrderedKeyGenerator
 {
 public:
+    OrderedKeyGenerator() = default;
+    OrderedKeyGenerator(int firstNumber, const QString& separator)
+        : m_counter(firstNumber)
+        , m_separator(separator)
+    { }
+
     QString nextKey(const QString& name);
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/Color.h"
 
+#include <QColor>
 #include <QtTest>
 
 #include <limits>
@@ -51,6 +52,21 @@ private slots:
         const basic::Color3 b(nan, 0.0f, 0.0f);
         QVERIFY(a == a);
         QVERIFY(a != b);
+    }
+
+    void qColorConversionTruncatesAndDropsAlpha()
+    {
+        QCOMPARE(basic::Color3(0.85f, 0.1f, 1.0f).toQColor(), QColor(216, 25, 255, 255));
+        const basic::Color3 fromColor = basic::Color3::fromQColor(QColor(255, 0, 51, 7));
+        QVERIFY(fromColor == basic::Color3(1.0f, 0.0f, 0.2f));
+    }
+
+    void everyComponentSurvivesTheRoundTrip()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const QColor color(c, 255 - c, c / 2);
+            QCOMPARE(basic::Color3::fromQColor(color).toQColor(), color);
+        }
     }
 };
 

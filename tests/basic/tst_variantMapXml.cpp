@@ -473,6 +473,9 @@ private slots:
         basic::OrderedKeyGenerator generator;
         QCOMPARE(generator.nextKey(QStringLiteral("point")), QStringLiteral("00001__point"));
         QCOMPARE(generator.nextKey(QStringLiteral("line")), QStringLiteral("00002__line"));
+        basic::OrderedKeyGenerator fromZero(0, QStringLiteral("###"));
+        QCOMPARE(fromZero.nextKey(QStringLiteral("Guid")), QStringLiteral("00000###Guid"));
+        QCOMPARE(fromZero.nextKey(QStringLiteral("Date")), QStringLiteral("00001###Date"));
 
         QCOMPARE(
             basic::xsiNamespace(), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));

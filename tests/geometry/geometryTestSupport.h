@@ -3,13 +3,10 @@
 
 #include "geometry/geometry3D/Point.h"
 
-#include <QMetaType>
 #include <QString>
 #include <QTest>
 
 #include <cmath>
-
-Q_DECLARE_METATYPE(geometry3D::Point)
 
 namespace QTest {
 template <> inline char* toString(const geometry3D::Point& p)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QChar>
+#include <QMetaType>
 #include <QString>
 #include <QVariantMap>
 
@@ -134,3 +135,6 @@ vmp::Vector toVector(const Point& point);
 /// Three doubles x, y, z in the stream's own byte order and precision.
 QDataStream& operator<<(QDataStream& stream, const geometry3D::Point& point);
 QDataStream& operator>>(QDataStream& stream, geometry3D::Point& point);
+
+// Points travel in signals (a light's new position, picked points).
+Q_DECLARE_METATYPE(geometry3D::Point)
