@@ -118,6 +118,8 @@ private slots:
     void linksAreOfferedToHandlersFirst();
     void handlerMayUnregisterWhileHandling();
     void domainProjectsOfAMask();
+    void selectedElementsOfTheMasksProjects();
+    void findElementAnswersTheProjectToo();
     void removingAContainerWithTwoChildren();
     void removingReferencesDeletesThem();
 };
@@ -471,6 +473,55 @@ void TestGlobalProjectInterface::domainProjectsOfAMask()
     found.clear();
     global.domainProjects(found, DomainAll);
     QCOMPARE(found.size(), 3);
+}
+
+void TestGlobalProjectInterface::selectedElementsOfTheMasksProjects()
+{
+    TestGlobalProject global;
+    TestProject geometry(DomainGeometry), tasks(DomainActivities), checks(DomainQa);
+    global.projects = { &tasks, &geometry, &checks };
+    Item a(&geometry.root(), "A"), b(&geometry.root(), "B");
+    Group group(&geometry.root(), "G");
+    Item c(&group, "C");
+    Item t(&tasks.root(), "T");
+    Item q(&checks.root(), "Q");
+    // A reference to A in the tasks tree does not list A twice.
+    HierarchyProxy reference(&tasks.root());
+    reference.setTarget(&a);
+    for (Element* element : QList<Element*> { &a, &group, &c })
+        geometry.setElementSelected(element, true);
+    tasks.setElementSelected(&t, true);
+    checks.setElementSelected(&q, true);
+
+    // Project by project in the order the global project lists them, each in tree order.
+    QCOMPARE(global.selectedElements(DomainGeometry | DomainActivities),
+        (QList<Element*> { &t, &a, &group, &c }));
+    QCOMPARE(global.selectedElements(DomainQa), QList<Element*> { &q });
+    QVERIFY(global.selectedElements(DomainDocuments).isEmpty());
+    QCOMPARE(global.selectedElements(DomainAll).size(), 5);
+}
+
+void TestGlobalProjectInterface::findElementAnswersTheProjectToo()
+{
+    TestGlobalProject global;
+    TestProject geometry(DomainGeometry), tasks(DomainActivities);
+    global.projects = { &geometry, &tasks };
+    Item wall(&geometry.root(), "X"), task(&tasks.root(), "X"), only(&tasks.root(), "T");
+    geometry.repository().addElement(&wall);
+    tasks.repository().addElement(&task);
+    tasks.repository().addElement(&only);
+
+    IProject* project = nullptr;
+    QCOMPARE(global.findElement("X", DomainAll, &project), &wall);
+    QCOMPARE(project, &geometry);
+    QCOMPARE(global.findElement("X", DomainActivities, &project), &task);
+    QCOMPARE(project, &tasks);
+    QCOMPARE(global.findElement("T", DomainAll), &only);
+    project = &geometry;
+    QCOMPARE(global.findElement("T", DomainGeometry, &project), nullptr);
+    QCOMPARE(project, nullptr);
+    QCOMPARE(global.findElement("none", DomainAll, &project), nullptr);
+    QCOMPARE(project, nullptr);
 }
 
 void TestGlobalProjectInterface::removingAContainerWithTwoChildren()

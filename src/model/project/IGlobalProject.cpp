@@ -5,6 +5,7 @@
 #include "model/objects/HierarchyProxy.h"
 #include "model/objects/IContainer.h"
 #include "model/project/ILinkHandler.h"
+#include "model/project/IProject.h"
 #include "model/repository/treeWalks.h"
 #include "model/values/IProperty.h"
 #include "model/values/PropertyType.h"
@@ -205,6 +206,42 @@ QString IGlobalProject::loadTemplate(const QString& fileName, QTextDocument* doc
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     return stream.readAll();
+}
+
+QList<Element*> IGlobalProject::selectedElements(int domainMask) const
+{
+    QList<IProject*> projects;
+    domainProjects(projects, domainMask);
+    QList<Element*> selected;
+    QSet<Element*> seen;
+    for (IProject* project : qAsConst(projects)) {
+        QList<Element*> inProject;
+        project->collectSelectedIn(project->hierarchyRoot(), inProject);
+        // An element shown through references as well is still one element.
+        for (Element* element : qAsConst(inProject)) {
+            if (!seen.contains(element)) {
+                seen.insert(element);
+                selected.append(element);
+            }
+        }
+    }
+    return selected;
+}
+
+Element* IGlobalProject::findElement(const QString& id, int domainMask, IProject** project) const
+{
+    if (project)
+        *project = nullptr;
+    QList<IProject*> projects;
+    domainProjects(projects, domainMask);
+    for (IProject* candidate : qAsConst(projects)) {
+        if (Element* element = candidate->findElement(id)) {
+            if (project)
+                *project = candidate;
+            return element;
+        }
+    }
+    return nullptr;
 }
 
 void IGlobalProject::addProjectLogEntry(const QString& text)

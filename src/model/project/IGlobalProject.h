@@ -83,6 +83,13 @@ public:
 
     /// Appends the domain projects whose domain lies in the mask (0xffffff: all of them).
     virtual void domainProjects(QList<IProject*>& out, int domainMask) const = 0;
+    /// The selected elements of the domain projects of the mask, project by project in the
+    /// order domainProjects lists them, each in tree order and once.
+    virtual QList<Element*> selectedElements(int domainMask) const;
+    /// The element of the ID in the first domain project of the mask that holds one; *project
+    /// (when given) receives that project. Null, and a null project, when none does.
+    virtual Element* findElement(
+        const QString& id, int domainMask, IProject** project = nullptr) const;
     /// Removes the listed elements from the whole project (views, checks, painters, domain
     /// projects); the list comes back as the application project leaves it.
     virtual void removeElements(QList<Element*>& elements, bool flag) = 0;
