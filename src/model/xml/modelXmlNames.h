@@ -68,6 +68,23 @@ inline const QString lagType = QStringLiteral("type");
 inline const QString lagValue = QStringLiteral("v");
 inline const QString lagUnit = QStringLiteral("unit");
 
+// Location metadata; its properties are "property" elements with the attributes "pName",
+// "pType", "value" and "pUnit".
+inline const QString locationMetaData = QStringLiteral("locMetaData");
+inline const QString latitude = QStringLiteral("lat");
+inline const QString longitude = QStringLiteral("lon");
+inline const QString altitude = QStringLiteral("alt");
+inline const QString modelRefX = QStringLiteral("mrefX");
+inline const QString modelRefY = QStringLiteral("mrefY");
+inline const QString modelRefZ = QStringLiteral("mrefZ");
+inline const QString refDateStart = QStringLiteral("refDateStart");
+inline const QString refDateFinish = QStringLiteral("refDateFinish");
+inline const QString refLocationId = QStringLiteral("refLocID");
+inline const QString refLocationFrom = QStringLiteral("refLocFrom");
+inline const QString refLocationTo = QStringLiteral("refLocTo");
+inline const QString typeDescription = QStringLiteral("typeDesc");
+inline const QString documentId = QStringLiteral("docID");
+
 // Relation sections.
 inline const QString relationSection = QStringLiteral("relationSection");
 inline const QString relation = QStringLiteral("relation");
