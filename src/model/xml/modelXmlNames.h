@@ -68,6 +68,14 @@ inline const QString lagType = QStringLiteral("type");
 inline const QString lagValue = QStringLiteral("v");
 inline const QString lagUnit = QStringLiteral("unit");
 
+// Common import options of a document in the document list (the unit is "unit" above).
+inline const QString importMetaData = QStringLiteral("importMetaData");
+inline const QString idNamespace = QStringLiteral("nspc");
+inline const QString namespaceForContainersOnly = QStringLiteral("nspcCntOnly");
+inline const QString readEmptyProperties = QStringLiteral("readEmptyProperties");
+/// One import rule (a filter bookmark).
+inline const QString importRule = QStringLiteral("rm");
+
 // Location metadata; its properties are "property" elements with the attributes "pName",
 // "pType", "value" and "pUnit".
 inline const QString locationMetaData = QStringLiteral("locMetaData");
