@@ -12,8 +12,6 @@
 using model::LocationMetaData;
 using model::vqiPropertyData;
 
-Q_DECLARE_METATYPE(QVariantList)
-
 namespace {
 
 QString xmlOf(const LocationMetaData& record)
