@@ -27,6 +27,31 @@ FilterItemList itemsOf(const QString& pattern, int dataType, int* kindOut = null
     return items;
 }
 
+/// Whether a value passes the pattern on a property of the data type, the value read as the
+/// filter kind asks (an invalid value stands for an element without value).
+bool patternMatches(const QString& pattern, int dataType, const QVariant& value)
+{
+    int kind = 0;
+    const FilterItemList items = itemsOf(pattern, dataType, &kind);
+    const bool hasValue = value.isValid();
+    switch (kind) {
+    case Filter::KindText:
+        return matchesAnyStringFilter(hasValue ? value.toString() : QString(), items);
+    case Filter::KindId:
+        return matchesAnyFilterItem(hasValue ? value.toString() : QString(), items);
+    case Filter::KindNumber: {
+        const double number = value.toDouble();
+        return matchesAnyDoubleFilter(hasValue ? &number : nullptr, items, tolerance);
+    }
+    case Filter::KindDateTime: {
+        const QDateTime time = value.toDateTime();
+        return matchesAnyDateTimeFilter(hasValue ? &time : nullptr, items);
+    }
+    default:
+        return false;
+    }
+}
+
 QStringList operatorsOf(const FilterItemList& items)
 {
     QStringList result;
@@ -44,6 +69,8 @@ class TestFilterItems : public QObject
 
 private slots:
     void defaultFilter();
+    void patternsMatchValues_data();
+    void patternsMatchValues();
     void wordsAndKinds_data();
     void wordsAndKinds();
     void kindLeftToTheCaller();
@@ -74,6 +101,80 @@ void TestFilterItems::defaultFilter()
     Filter copy = filter;
     copy.pattern = "x";
     QVERIFY(filter.pattern.isEmpty());
+}
+
+void TestFilterItems::patternsMatchValues_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("dataType");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("matches");
+
+    const int text = DataTypeString;
+    const int number = DataTypeDouble;
+    const int id = DataTypeID;
+    const int time = DataTypeDateTime;
+    const QVariant none;
+    const QDateTime afternoon(QDate(2020, 5, 4), QTime(15, 30));
+
+    QTest::newRow("star finds a value") << "*" << text << QVariant("x") << true;
+    QTest::newRow("star leaves out no value") << "*" << text << none << false;
+    QTest::newRow("star leaves out an empty value") << "*" << text << QVariant("") << false;
+    QTest::newRow("not star finds no value") << "!*" << text << none << true;
+    QTest::newRow("not star leaves out a value") << "!*" << text << QVariant("x") << false;
+    QTest::newRow("star on a number is text") << "*" << number << QVariant(3.0) << true;
+    QTest::newRow("star on a number without value") << "*" << number << none << false;
+    QTest::newRow("text ignores case") << "WALL*" << text << QVariant("wall-1") << true;
+    QTest::newRow("star makes an identifier a text filter")
+        << "AB*" << id << QVariant("ab1") << true;
+    QTest::newRow("identifier keeps case") << "AB?" << id << QVariant("ab1") << false;
+    QTest::newRow("identifier same case") << "AB?" << id << QVariant("AB1") << true;
+    QTest::newRow("brackets literal") << "[x]" << text << QVariant("[x]") << true;
+    QTest::newRow("brackets no set") << "[x]" << text << QVariant("x") << false;
+    QTest::newRow("number within tolerance") << "5" << number << QVariant(5.00005) << true;
+    QTest::newRow("number outside tolerance") << "5" << number << QVariant(5.0002) << false;
+    QTest::newRow("not number within tolerance") << "!5" << number << QVariant(5.00005) << false;
+    QTest::newRow("not number outside tolerance") << "!5" << number << QVariant(5.0002) << true;
+    QTest::newRow("number without value") << "5" << number << none << false;
+    QTest::newRow("German decimal comma") << "1,5" << number << QVariant(1.5) << true;
+    QTest::newRow("German groups") << "1.234,5" << number << QVariant(1234.5) << true;
+    QTest::newRow("C reading first") << "1.234" << number << QVariant(1.234) << true;
+    QTest::newRow("C reading no groups") << "1.234" << number << QVariant(1234.0) << false;
+    QTest::newRow("no number is zero") << "abc" << number << QVariant(0.0) << true;
+    QTest::newRow("no number is not one") << "abc" << number << QVariant(1.0) << false;
+    QTest::newRow("star on a number reads text") << "1*" << number << QVariant(12.0) << true;
+    QTest::newRow("star on a number other text") << "1*" << number << QVariant(2.0) << false;
+    QTest::newRow("spaced operator") << "> 5" << number << QVariant(6.0) << true;
+    QTest::newRow("joined operator") << ">5" << number << QVariant(6.0) << true;
+    QTest::newRow("spaced operator is strict") << "> 5" << number << QVariant(5.0) << false;
+    QTest::newRow("joined operator is strict") << ">5" << number << QVariant(5.0) << false;
+    QTest::newRow("lone operator finds empty text") << "wall >" << text << none << true;
+    QTest::newRow("lone operator leaves other text")
+        << "wall >" << text << QVariant("door") << false;
+    QTest::newRow("lone operator on identifier") << ">" << id << none << true;
+    QTest::newRow("lone operator on a number finds nothing") << ">" << number << none << false;
+    QTest::newRow("lone operator on a number, zero") << ">" << number << QVariant(0.0) << false;
+    QTest::newRow("lone operator beside a number") << "5 >" << number << QVariant(5.0) << true;
+    QTest::newRow("a day takes its afternoon")
+        << "2020-05-04" << time << QVariant(afternoon) << true;
+    QTest::newRow("not a day leaves its afternoon")
+        << "!2020-05-04" << time << QVariant(afternoon) << false;
+    QTest::newRow("from noon leaves eleven")
+        << ">=2020-05-04T12:00:00" << time << QVariant(QDateTime(QDate(2020, 5, 4), QTime(11, 0)))
+        << false;
+    QTest::newRow("lone hash has no items") << "#" << text << QVariant("#") << false;
+    QTest::newRow("lone hash has no items, no value") << "#" << text << none << false;
+    QTest::newRow("hash before a word") << "# wall" << text << QVariant("wall") << true;
+    QTest::newRow("not equals is not") << "!=x" << text << QVariant("=x") << false;
+    QTest::newRow("not equals takes x") << "!=x" << text << QVariant("x") << true;
+}
+
+void TestFilterItems::patternsMatchValues()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, dataType);
+    QFETCH(QVariant, value);
+    QTEST(patternMatches(pattern, dataType, value), "matches");
 }
 
 void TestFilterItems::wordsAndKinds_data()
@@ -345,6 +446,11 @@ void TestFilterItems::numberMatching_data()
     QTest::newRow("less") << "<5" << true << 4.9 << true;
     QTest::newRow("less or equal") << "<=5" << true << 5.1 << false;
     QTest::newRow("greater never without value") << ">5" << false << 0.0 << false;
+    // Neither an ordered any-item nor an item without operand has anything to compare with.
+    QTest::newRow("ordered any with value") << ">*" << true << 3.0 << false;
+    QTest::newRow("ordered any without value") << "<=*" << false << 0.0 << false;
+    QTest::newRow("empty operand without value") << "" << false << 0.0 << false;
+    QTest::newRow("empty operand with value") << "" << true << 0.0 << false;
 }
 
 void TestFilterItems::numberMatching()
@@ -371,12 +477,22 @@ void TestFilterItems::dateTimeMatching_data()
     QTest::newRow("another day") << "2020-05-05" << afternoon << false;
     QTest::newRow("after noon, not before") << ">=2020-05-04T12:00:00" << eleven << false;
     QTest::newRow("after noon") << ">=2020-05-04T12:00:00" << afternoon << true;
-    QTest::newRow("not the day compares the time") << "!2020-05-04" << afternoon << true;
-    QTest::newRow("not midnight") << "!2020-05-04" << midnight << false;
+    // "!" before a day leaves out the whole day, as the day alone takes in the whole day.
+    QTest::newRow("not the day leaves out its afternoon") << "!2020-05-04" << afternoon << false;
+    QTest::newRow("not the day leaves out its midnight") << "!2020-05-04" << midnight << false;
+    QTest::newRow("not the day keeps the day after")
+        << "!2020-05-04" << QDateTime(QDate(2020, 5, 5), QTime(0, 0)) << true;
+    QTest::newRow("not a moment keeps the rest of the day")
+        << "!2020-05-04T15:30:00" << midnight << true;
+    QTest::newRow("not a moment leaves out that moment")
+        << "!2020-05-04T15:30:00" << afternoon << false;
     QTest::newRow("before") << "<2020-05-04" << QDateTime(QDate(2020, 5, 3), QTime(23, 0)) << true;
     QTest::newRow("any with value") << "*" << eleven << true;
     QTest::newRow("any without value") << "*" << QDateTime() << false;
     QTest::newRow("not any without value") << "!*" << QDateTime() << true;
+    QTest::newRow("not any with value") << "!*" << eleven << false;
+    QTest::newRow("ordered any with value") << ">*" << eleven << false;
+    QTest::newRow("ordered any without value") << "<=*" << QDateTime() << false;
     QTest::newRow("no date never matches a value") << "yesterday" << eleven << false;
 }
 

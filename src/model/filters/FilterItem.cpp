@@ -49,6 +49,17 @@ bool matchesText(const QString& op, const QString& operand, QRegExp& wildcard, c
     return false;
 }
 
+// Any-items ("*") have no operand to order by: with no operator they find the elements that have
+// a value, with "!" those without one, and with an ordering operator nothing.
+bool matchesAny(const QString& op, bool hasValue)
+{
+    if (op.isEmpty())
+        return hasValue;
+    if (op == notOperator)
+        return !hasValue;
+    return false;
+}
+
 } // namespace
 
 FilterItem::~FilterItem() = default;
@@ -137,12 +148,10 @@ bool FilterItemDouble::matches(const double* value, double tolerance) const
 {
     const QString& op = operatorText();
     if (m_any)
-        return op == notOperator ? value == nullptr : value != nullptr;
+        return matchesAny(op, value != nullptr);
     // An item made from an empty text (a lone operator at the end of a pattern) has nothing to
-    // compare with; like an empty text item it finds the elements without value.
-    if (!m_hasTarget)
-        return value == nullptr;
-    if (!value)
+    // compare with, so it matches nothing.
+    if (!m_hasTarget || !value)
         return false;
     const double v = *value;
     if (op.isEmpty())
@@ -170,23 +179,24 @@ FilterItemDateTime::FilterItemDateTime(QString text)
     }
     const QString trimmed = operand.trimmed();
     m_target = QDateTime::fromString(trimmed, dateFormat);
-    if (!m_target.isValid())
+    m_dateOnly = m_target.isValid();
+    if (!m_dateOnly)
         m_target = QDateTime::fromString(trimmed, dateTimeFormat);
 }
 
 bool FilterItemDateTime::matches(const QDateTime* value) const
 {
     const QString& op = operatorText();
-    // Any-items compare nothing: "!*" finds the elements without value, every other operator
-    // those with one.
     if (m_any)
-        return op == notOperator ? value == nullptr : value != nullptr;
+        return matchesAny(op, value != nullptr);
     if (!value)
         return false;
     if (op.isEmpty())
         return value->date() == m_target.date();
+    // "!" negates the plain match of a day, so "!2020-05-04" leaves out every time on that day;
+    // a date-time operand excludes only that moment.
     if (op == notOperator)
-        return *value != m_target;
+        return m_dateOnly ? value->date() != m_target.date() : *value != m_target;
     if (op == greaterOperator)
         return *value > m_target;
     if (op == lessOperator)

@@ -71,7 +71,8 @@ private:
 };
 
 /// A number alternative. The operand "*" stands for any value; otherwise it is read in the C
-/// locale and, failing that, with a German decimal comma.
+/// locale and, failing that, with a German decimal comma. An empty operand (a lone operator at
+/// the end of a pattern) and "*" behind an ordering operator match nothing.
 class FilterItemDouble : public FilterItem
 {
 public:
@@ -92,8 +93,10 @@ private:
 };
 
 /// A date-time alternative. The operand "*" stands for any value; otherwise it is read as
-/// "yyyy-MM-dd" (midnight) or "yyyy-MM-ddThh:mm:ss". Without operator only the dates are
-/// compared, so a day matches every time on it.
+/// "yyyy-MM-dd" (midnight) or "yyyy-MM-ddThh:mm:ss". Without operator, and with "!" before a
+/// day, only the dates are compared, so a day matches (or leaves out) every time on it; "!"
+/// before a date-time and the ordering operators compare date and time. "*" behind an ordering
+/// operator matches nothing.
 class FilterItemDateTime : public FilterItem
 {
 public:
@@ -101,11 +104,14 @@ public:
 
     bool isAny() const { return m_any; }
     const QDateTime& target() const { return m_target; }
+    /// Whether the operand was a day without time of day.
+    bool isDateOnly() const { return m_dateOnly; }
     /// value is null when the element has no value.
     bool matches(const QDateTime* value) const;
 
 private:
     bool m_any = false;
+    bool m_dateOnly = false;
     QDateTime m_target;
 };
 
