@@ -15,6 +15,7 @@
 #include "model/values/PropertyValues.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -222,5 +223,18 @@ public:
     QList<model::IModel*> removedModels;
     QStringList events;
 };
+
+/// Which of the table icons a decoration shows: the stand-ins of data/icons/icons.qrc differ in
+/// size only. An empty text for anything else.
+inline QString iconName(const QVariant& decoration)
+{
+    if (!decoration.canConvert<QPixmap>())
+        return QString();
+    static const QStringList names
+        = { QStringLiteral("checked"), QStringLiteral("unchecked"), QStringLiteral("undefined"),
+              QStringLiteral("equal"), QStringLiteral("empty"), QStringLiteral("forbidden") };
+    const int width = decoration.value<QPixmap>().width();
+    return width >= 1 && width <= names.size() ? names.at(width - 1) : QString();
+}
 
 } // namespace testSupport

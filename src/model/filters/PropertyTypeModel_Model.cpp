@@ -3,19 +3,12 @@
 
 #include "model/values/PropertyTypeModel.h"
 #include "model/values/domains.h"
+#include "model/values/modelIcons.h"
 
 #include <QFont>
 #include <QPixmap>
 
 namespace model {
-
-namespace {
-
-const QString checkedIcon = QStringLiteral(":/misc/Resources/misc/checkbox_16x16.png");
-const QString uncheckedIcon = QStringLiteral(":/misc/Resources/misc/checkbox_unchecked_16x16.png");
-const QString undefinedIcon = QStringLiteral(":/misc/Resources/misc/checkbox_undefined_16x16.png");
-
-} // namespace
 
 PropertyTypeModel_Model::PropertyTypeModel_Model(QObject* parent)
     : QAbstractItemModel(parent)
@@ -142,8 +135,8 @@ QVariant PropertyTypeModel_Model::data(const QModelIndex& index, int role) const
         if (index.column() != ColumnActive)
             return QVariant();
         if (model->activeCount() == 0)
-            return QPixmap(uncheckedIcon);
-        return QPixmap(model->inactiveCount() != 0 ? undefinedIcon : checkedIcon);
+            return QPixmap(uncheckedBoxIcon);
+        return QPixmap(model->inactiveCount() != 0 ? undefinedBoxIcon : checkedBoxIcon);
     case Qt::ToolTipRole:
         return QString();
     case Qt::FontRole: {

@@ -12,16 +12,9 @@ namespace model {
 
 namespace {
 
-using Field = QString (*)(const PropertyType&);
-
-QString unitOf(const PropertyType& type) { return type.unit(); }
-
-QString domainTextOf(const PropertyType& type) { return domainTypesToString(type.domains()); }
-
-QString displayTextOf(const PropertyType& type) { return type.displayText(); }
-
 /// Compares a field of the registered records; keys without a record come after all others in
 /// both directions and are equivalent among themselves.
+template <class Field>
 bool compareRegistered(
     const PropertyTypeKey& a, const PropertyTypeKey& b, Field field, bool descending)
 {
@@ -30,6 +23,24 @@ bool compareRegistered(
     if (!typeA || !typeB)
         return typeA && !typeB;
     return descending ? field(*typeB) < field(*typeA) : field(*typeA) < field(*typeB);
+}
+
+QString unitOf(const PropertyType& type) { return type.unit(); }
+
+QString domainTextOf(const PropertyType& type) { return domainTypesToString(type.domains()); }
+
+QString displayTextOf(const PropertyType& type) { return type.displayText(); }
+
+bool inheritableOf(const PropertyType& type) { return type.isInheritable(); }
+
+/// By display text; keys without a record last, ordered by their names among themselves.
+bool compareDisplayTextThenName(const PropertyTypeKey& a, const PropertyTypeKey& b, bool descending)
+{
+    const bool registeredA = findPropertyType(a) != nullptr;
+    const bool registeredB = findPropertyType(b) != nullptr;
+    if (registeredA || registeredB)
+        return compareRegistered(a, b, displayTextOf, descending);
+    return descending ? b.name() < a.name() : a.name() < b.name();
 }
 
 bool activeMark(const PropertyTypeKey& key)
@@ -45,6 +56,10 @@ bool equalCheckMark(const PropertyTypeKey& key)
 }
 
 } // namespace
+
+bool lessByName(const PropertyTypeKey& a, const PropertyTypeKey& b) { return a.name() < b.name(); }
+
+bool greaterByName(const PropertyTypeKey& a, const PropertyTypeKey& b) { return lessByName(b, a); }
 
 bool lessByDataType(const PropertyTypeKey& a, const PropertyTypeKey& b)
 {
@@ -104,6 +119,26 @@ bool lessByDisplayText(const PropertyTypeKey& a, const PropertyTypeKey& b)
 bool greaterByDisplayText(const PropertyTypeKey& a, const PropertyTypeKey& b)
 {
     return compareRegistered(a, b, displayTextOf, true);
+}
+
+bool lessByDisplayTextThenName(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return compareDisplayTextThenName(a, b, false);
+}
+
+bool greaterByDisplayTextThenName(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return compareDisplayTextThenName(a, b, true);
+}
+
+bool lessByInheritable(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return compareRegistered(a, b, inheritableOf, false);
+}
+
+bool greaterByInheritable(const PropertyTypeKey& a, const PropertyTypeKey& b)
+{
+    return compareRegistered(a, b, inheritableOf, true);
 }
 
 bool propertyTypeKeyLessByDisplayText(const QString& a, const QString& b)

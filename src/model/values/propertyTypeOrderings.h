@@ -13,6 +13,9 @@ class PropertyTypeKey;
 // orderings ask the current property type table (PropertyTypeModel::makeCurrent); without one
 // every type counts as active and unchecked.
 
+/// By the names (code units, case-sensitive).
+bool lessByName(const PropertyTypeKey& a, const PropertyTypeKey& b);
+bool greaterByName(const PropertyTypeKey& a, const PropertyTypeKey& b);
 /// By the data types' names in files ("xs:double" ...).
 bool lessByDataType(const PropertyTypeKey& a, const PropertyTypeKey& b);
 bool greaterByDataType(const PropertyTypeKey& a, const PropertyTypeKey& b);
@@ -31,6 +34,12 @@ bool greaterByDomain(const PropertyTypeKey& a, const PropertyTypeKey& b);
 /// By the registered display texts.
 bool lessByDisplayText(const PropertyTypeKey& a, const PropertyTypeKey& b);
 bool greaterByDisplayText(const PropertyTypeKey& a, const PropertyTypeKey& b);
+/// By the registered display texts; unregistered keys last, ordered by name among themselves.
+bool lessByDisplayTextThenName(const PropertyTypeKey& a, const PropertyTypeKey& b);
+bool greaterByDisplayTextThenName(const PropertyTypeKey& a, const PropertyTypeKey& b);
+/// By the registered inheritance flags (not inheritable before inheritable, ascending).
+bool lessByInheritable(const PropertyTypeKey& a, const PropertyTypeKey& b);
+bool greaterByInheritable(const PropertyTypeKey& a, const PropertyTypeKey& b);
 
 /// Orders two key texts by the lower-cased display texts of their registered types (object
 /// information tables and property overviews sort keys with it); unregistered keys come last.
