@@ -5,6 +5,8 @@
 #include "model/values/PropertyType.h"
 #include "model/values/propertyTypeRegistry.h"
 
+#include "basic/strings.h"
+
 namespace model {
 
 PropertyRecord::PropertyRecord(
@@ -18,6 +20,14 @@ PropertyRecord::PropertyRecord(
 }
 
 PropertyRecord::~PropertyRecord() = default;
+
+void PropertyRecord::setValue(std::unique_ptr<IProperty> value) { m_value = std::move(value); }
+
+void PropertyRecord::stampUpdate()
+{
+    m_updatedBy = basic::userName();
+    m_updated = QDateTime::currentDateTime();
+}
 
 QString PropertyRecord::keyText() const { return m_value ? m_value->keyText() : QString(); }
 

@@ -26,6 +26,8 @@ public:
 
     /// The value object, owned by the record; null only for a data type without value class.
     IProperty* value() const { return m_value.get(); }
+    /// Replaces the value object (a rename or retype makes one of another type).
+    void setValue(std::unique_ptr<IProperty> value);
     /// The key text of the value's type; empty without a value.
     QString keyText() const;
 
@@ -40,6 +42,8 @@ public:
     void setUpdatedBy(const QString& user) { m_updatedBy = user; }
     QString desc() const { return m_desc; }
     void setDesc(const QString& text) { m_desc = text; }
+    /// Records a change by the current user now.
+    void stampUpdate();
 
 private:
     std::unique_ptr<IProperty> m_value;
