@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/filters/TableColumnsModel.h"
-#include "model/objects/IPropertyProvider.h"
 #include "model/values/PropertyType.h"
 #include "model/values/PropertyTypeModel.h"
 #include "model/values/dataTypes.h"
@@ -8,6 +7,7 @@
 #include "model/values/propertyTypeRegistry.h"
 
 #include "modelTestSupport.h"
+#include "support/StubPropertyProvider.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -19,38 +19,20 @@ using testSupport::TestProject;
 
 namespace {
 
-/// A provider that lists a fixed set of property types and holds no values.
-class TypesProvider : public IPropertyProvider
+/// A provider that lists a fixed set of property types.
+class TypesProvider : public testSupport::StubPropertyProvider
 {
 public:
     explicit TypesProvider(const QList<PropertyTypeKey>& types = {})
-        : types(types)
+        : StubPropertyProvider(QStringLiteral("Types"))
+        , types(types)
     { }
-    void refresh() override { }
-    QString providerName() const override { return QStringLiteral("Types"); }
-    int priority() const override { return PriorityDomainData; }
-    IProperty* property(IContainerObject*, const QString&, int, bool, bool*) override
-    {
-        return nullptr;
-    }
-    int setPropertyValue(const QString&, const QString&, int, const QVariant&) override
-    {
-        return 0;
-    }
     void collectPropertyTypes(int domainMask, QHash<QString, PropertyTypeKey>& out) override
     {
         domainsAsked << domainMask;
         for (const PropertyTypeKey& key : qAsConst(types))
             out.insert(key.toString(), key);
     }
-    int domainType() const override { return DomainGeometry; }
-    int supportedDomains() const override { return DomainGeometry; }
-    qint8 removePropertyType(const PropertyTypeKey&, int, int*) override { return 0; }
-    void registerPropertyTypes() override { }
-    void releaseData() override { }
-    void collectPropertyTypesFiltered(
-        const QString&, int, QHash<QString, PropertyTypeKey>&) override
-    { }
 
     QList<PropertyTypeKey> types;
     QList<int> domainsAsked;
