@@ -120,6 +120,16 @@ void RenderStore::setEmptyBox(std::uint32_t entry)
     }
 }
 
+void RenderStore::growEntryBox(std::uint32_t entry, const float minimum[3], const float maximum[3])
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        float& boxMin = m_boxMin[3 * std::size_t(entry) + axis];
+        float& boxMax = m_boxMax[3 * std::size_t(entry) + axis];
+        boxMin = std::min(boxMin, minimum[axis]);
+        boxMax = std::max(boxMax, maximum[axis]);
+    }
+}
+
 bool RenderStore::isEntryBoxEmpty(std::uint32_t entry) const
 {
     const std::size_t at = 3 * std::size_t(entry);
@@ -293,14 +303,8 @@ std::uint32_t RenderStore::addChunk(std::uint32_t entry, std::uint32_t kind, con
     m_indices[chunk] = indexData;
     m_positions[chunk] = std::move(block);
 
-    if (!(flags & ChunkAuxiliary)) {
-        for (int axis = 0; axis < 3; ++axis) {
-            float& boxMin = m_boxMin[3 * std::size_t(entry) + axis];
-            float& boxMax = m_boxMax[3 * std::size_t(entry) + axis];
-            boxMin = std::min(boxMin, minimum[axis]);
-            boxMax = std::max(boxMax, maximum[axis]);
-        }
-    }
+    if (!(flags & ChunkAuxiliary))
+        growEntryBox(entry, minimum, maximum);
 
     if (m_firstChunk[entry] == 0)
         m_firstChunk[entry] = chunk;
@@ -439,13 +443,13 @@ void RenderStore::updateEntryBounds(std::uint32_t entry)
     for (std::uint32_t chunk = m_firstChunk[entry]; chunk != 0; chunk = m_next[chunk]) {
         if (m_flags[chunk] & ChunkAuxiliary)
             continue;
+        float minimum[3], maximum[3];
         for (int axis = 0; axis < 3; ++axis) {
             const std::size_t at = 3 * std::size_t(chunk) + axis;
-            float& boxMin = m_boxMin[3 * std::size_t(entry) + axis];
-            float& boxMax = m_boxMax[3 * std::size_t(entry) + axis];
-            boxMin = std::min(boxMin, m_center[at] - m_halfExtents[at]);
-            boxMax = std::max(boxMax, m_center[at] + m_halfExtents[at]);
+            minimum[axis] = m_center[at] - m_halfExtents[at];
+            maximum[axis] = m_center[at] + m_halfExtents[at];
         }
+        growEntryBox(entry, minimum, maximum);
     }
 }
 

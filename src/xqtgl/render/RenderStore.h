@@ -156,6 +156,7 @@ private:
     bool isEntry(std::uint32_t entry) const { return entry != 0 && entry < m_entryCount; }
     bool isChunk(std::uint32_t chunk) const { return chunk != 0 && chunk < m_chunkCount; }
     void setEmptyBox(std::uint32_t entry);
+    void growEntryBox(std::uint32_t entry, const float minimum[3], const float maximum[3]);
     void growEntryTables(std::uint32_t count);
     void growChunkTables(std::uint32_t count);
     void logRefusal(bool& logged, const char* what);
