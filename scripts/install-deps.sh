@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     # compiler and build tools
     build-essential g++ cmake ninja-build ccache pkg-config
+    clang # second compiler: portability, sanitizer and fuzzing builds
     # Qt 5 modules
     qtbase5-dev qtbase5-dev-tools qtscript5-dev libqt5webkit5-dev libqt5opengl5-dev
     libqt5svg5-dev qttools5-dev qttools5-dev-tools

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test. Exits non-zero when a test fails or
-# when no test ran.
+# when no test ran. CXX=clang++ scripts/test.sh builds with clang in a folder of its own, so the
+# two compilers' builds and caches never mix.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 dir="$root/build/debug"
+case "$(basename "${CXX:-}")" in
+*clang*) dir="$root/build/clang-debug" ;;
+esac
 "$root/scripts/build.sh" Debug "$dir"
 
 cd "$dir"

@@ -13,7 +13,6 @@ namespace ifcengine {
 
 namespace {
 
-constexpr std::uint16_t kNoEntity = 0xFFFF;
 constexpr std::uint64_t kMaxOffset = (1ull << 48) - 1;
 
 bool isNameChar(char c)
