@@ -6,6 +6,7 @@
 #include "geometry/geometry3D/Plane.h"
 #include "geometry/geometry3D/Point.h"
 #include "geometry/geometry3D/Polyline.h"
+#include "geometry/geometry3D/geometryXml.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -56,6 +57,17 @@ class TestGeometryXml : public QObject
     Q_OBJECT
 
 private slots:
+    void namesAreConstantsOfTheirWholeText()
+    {
+        // These would not compile where a name's length needed strlen at run time.
+        static_assert(geometry3D::xml::pointElement.size() == 10);
+        static_assert(geometry3D::xml::orientedBoxElement.size() == 12);
+        static_assert(geometry3D::keys::distance.size() == 1);
+        QCOMPARE(QString(geometry3D::xml::orientedBoxElement), QStringLiteral("geo3dOptBBox"));
+        QCOMPARE(QString(geometry3D::xml::triangleCorner3Attribute), QStringLiteral("p3"));
+        QCOMPARE(QString(geometry3D::keys::maxZ), QStringLiteral("maxZ"));
+    }
+
     void pointWritesAndReadsBack()
     {
         const Point point(1.5, -2.25, 1e-7);
