@@ -33,6 +33,8 @@ private slots:
     void polylineLengthAndClosure();
     void measures_data();
     void measures();
+    void measuresFarFromTheOrigin_data();
+    void measuresFarFromTheOrigin();
     void containment_data();
     void containment();
     void distanceToOutline_data();
@@ -99,6 +101,47 @@ void TestPolygon2D::measures()
     QVERIFY2(std::abs(c.x - centroid.x) < 1e-12 && std::abs(c.y - centroid.y) < 1e-12,
         qPrintable(QStringLiteral("(%1, %2)").arg(c.x).arg(c.y)));
     QCOMPARE(polygon.isClosed(), closed);
+}
+
+void TestPolygon2D::measuresFarFromTheOrigin_data()
+{
+    QTest::addColumn<Points>("points");
+    QTest::addColumn<Point>("offset");
+    QTest::addColumn<Point>("centroid");
+    QTest::addColumn<double>("area");
+
+    // Georeferenced coordinates: the same small shapes, moved to where real sites lie.
+    const Points triangle { Point(0, 0), Point(1.2, 0), Point(0, 1.2) };
+    const Points lShape { Point(0, 0), Point(2, 0), Point(2, 1), Point(1, 1), Point(1, 2),
+        Point(0, 2) };
+    const Points segment { Point(0, 0), Point(3, 4) };
+    QTest::newRow("1.2 m triangle at 1e6")
+        << triangle << Point(1e6, 1e6) << Point(0.4, 0.4) << 0.72;
+    QTest::newRow("1.2 m triangle at 5e6")
+        << triangle << Point(5e6, 5e6) << Point(0.4, 0.4) << 0.72;
+    QTest::newRow("L shape at (3.5e6, 5.8e6)")
+        << lShape << Point(3.5e6, 5.8e6) << Point(5.0 / 6.0, 5.0 / 6.0) << 3.0;
+    QTest::newRow("no area at 5e6") << segment << Point(5e6, -5e6) << Point(1.5, 2) << 0.0;
+}
+
+void TestPolygon2D::measuresFarFromTheOrigin()
+{
+    QFETCH(Points, points);
+    QFETCH(Point, offset);
+    QFETCH(Point, centroid);
+    QFETCH(double, area);
+
+    for (Point& p : points)
+        p = Point(p.x + offset.x, p.y + offset.y);
+    const geometry2D::Polygon polygon(points);
+    // A micrometre is far below what moving the corners to the offset rounds them by.
+    const Point c = polygon.centroid();
+    QVERIFY2(std::abs(c.x - (offset.x + centroid.x)) < 1e-6
+            && std::abs(c.y - (offset.y + centroid.y)) < 1e-6,
+        qPrintable(QStringLiteral("off by (%1, %2)")
+                       .arg(c.x - offset.x - centroid.x)
+                       .arg(c.y - offset.y - centroid.y)));
+    QVERIFY2(std::abs(polygon.area() - area) < 1e-6, qPrintable(QString::number(polygon.area())));
 }
 
 void TestPolygon2D::containment_data()

@@ -22,10 +22,13 @@ double Polygon::area() const
     const int n = points.size();
     if (n < 3)
         return 0.0;
+    // Taken relative to the first corner: georeferenced outlines lie 1e6 and more from the
+    // origin, where products of absolute coordinates lose the digits that make up the area.
+    const Point& origin = points.first();
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
-        const Point& a = points.at(i);
-        const Point& b = points.at((i + 1) % n);
+        const Point a = points.at(i) - origin;
+        const Point b = points.at((i + 1) % n) - origin;
         sum += (a.x - b.x) * (a.y + b.y);
     }
     return 0.5 * sum;
@@ -34,28 +37,31 @@ double Polygon::area() const
 Point Polygon::centroid() const
 {
     const int n = points.size();
+    if (n == 0)
+        return Point();
+    // Relative to the first corner, like the area: the shoelace products of absolute
+    // coordinates far from the origin put the centroid metres off.
+    const Point& origin = points.first();
     double twiceArea = 0.0;
     double sx = 0.0;
     double sy = 0.0;
     for (int i = 0; i < n; ++i) {
-        const Point& a = points.at(i);
-        const Point& b = points.at((i + 1) % n);
+        const Point a = points.at(i) - origin;
+        const Point b = points.at((i + 1) % n) - origin;
         const double c = a.x * b.y - b.x * a.y;
         twiceArea += c;
         sx += (a.x + b.x) * c;
         sy += (a.y + b.y) * c;
     }
     if (twiceArea != 0.0)
-        return Point(sx / (3.0 * twiceArea), sy / (3.0 * twiceArea));
+        return Point(origin.x + sx / (3.0 * twiceArea), origin.y + sy / (3.0 * twiceArea));
     // No area: the formula divides by zero, so the points' mean stands in.
     Point mean;
     for (const Point& p : points) {
-        mean.x += p.x;
-        mean.y += p.y;
+        mean.x += p.x - origin.x;
+        mean.y += p.y - origin.y;
     }
-    if (n > 0)
-        mean *= 1.0 / n;
-    return mean;
+    return Point(origin.x + mean.x / n, origin.y + mean.y / n);
 }
 
 bool Polygon::contains(const Point& point) const
