@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -336,6 +337,44 @@ private slots:
             QVERIFY(signedArea(t) > 0.0);
             covered += signedArea(t);
         }
+        QVERIFY2(std::abs(covered - area) < 1e-9 * area,
+            qPrintable(QStringLiteral("%1 of %2").arg(covered).arg(area)));
+    }
+
+    void finelyDividedOutlineMeshesAtEverySize_data()
+    {
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("centre");
+        QTest::newRow("radius 1") << 1.0 << 0.0;
+        QTest::newRow("radius 100") << 100.0 << 0.0;
+        QTest::newRow("radius 0.01") << 0.01 << 0.0;
+        QTest::newRow("radius 1e-4") << 1e-4 << 0.0;
+        QTest::newRow("radius 0.01 at 1e6") << 0.01 << 1e6;
+    }
+    void finelyDividedOutlineMeshesAtEverySize()
+    {
+        // A regular 128-gon: each corner lies left of its neighbours' edge by an area that
+        // shrinks with the square of the radius, so a fixed margin refuses them when small.
+        QFETCH(double, radius);
+        QFETCH(double, centre);
+        const int n = 128;
+        TestMesh mesh;
+        QVector<int> loop;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * i / n;
+            mesh.add(centre + radius * std::cos(a), centre + radius * std::sin(a));
+            loop.append(i);
+        }
+        mesh.addLoop(loop);
+        QCOMPARE(DelaunayMeshGenerator().run(&mesh, nullptr), 1);
+        const QList<IMeshTriangle*> triangles = mesh.triangles();
+        QCOMPARE(triangles.size(), n - 2);
+        double covered = 0.0;
+        for (const IMeshTriangle* t : triangles) {
+            QVERIFY(signedArea(t) > 0.0);
+            covered += signedArea(t);
+        }
+        const double area = 0.5 * n * radius * radius * std::sin(2 * M_PI / n);
         QVERIFY2(std::abs(covered - area) < 1e-9 * area,
             qPrintable(QStringLiteral("%1 of %2").arg(covered).arg(area)));
     }

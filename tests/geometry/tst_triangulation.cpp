@@ -121,6 +121,43 @@ private slots:
         QVERIFY(std::abs(area - 3.0 * std::sqrt(3.0)) < 1e-9);
     }
 
+    void smallFinelyDividedPolygonIsTriangulated_data()
+    {
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<Point>("centre");
+        QTest::addColumn<double>("tilt");
+        QTest::newRow("radius 1") << 1.0 << Point(0, 0, 0) << 0.0;
+        QTest::newRow("radius 0.01") << 0.01 << Point(0, 0, 0) << 0.0;
+        QTest::newRow("radius 0.01, tilted") << 0.01 << Point(0, 0, 0) << 0.5;
+        QTest::newRow("radius 0.01, georeferenced") << 0.01 << Point(3.5e5, 5.8e6, 120) << 0.0;
+    }
+    void smallFinelyDividedPolygonIsTriangulated()
+    {
+        // A 128-gon around the centre on the plane z = tilt * (x + y).
+        QFETCH(double, radius);
+        QFETCH(Point, centre);
+        QFETCH(double, tilt);
+        const int n = 128;
+        QVector<Point> points;
+        for (int i = 0; i < n; ++i) {
+            const double x = radius * std::cos(2 * M_PI * i / n);
+            const double y = radius * std::sin(2 * M_PI * i / n);
+            points.append(Point(centre.x + x, centre.y + y, centre.z + tilt * (x + y)));
+        }
+        TessellatedPolygon p = polygon(points);
+        MeshGenerator generator;
+        QVERIFY(generator.triangulate(p));
+        QCOMPARE(p.triangles.size(), n - 2);
+        bool facing = false;
+        const double area = coveredArea(p.points, p.triangles, Point(p.normal()), &facing);
+        QVERIFY(facing);
+        // The area seen from above, stretched by the plane's slope.
+        const double expected = 0.5 * n * radius * radius * std::sin(2 * M_PI / n)
+            * std::sqrt(1.0 + 2.0 * tilt * tilt);
+        QVERIFY2(std::abs(area - expected) < 1e-6 * expected,
+            qPrintable(QStringLiteral("%1 of %2").arg(area).arg(expected)));
+    }
+
     void tooFewPointsOrNoNormal()
     {
         MeshGenerator generator;

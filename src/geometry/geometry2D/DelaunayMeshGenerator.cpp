@@ -19,8 +19,11 @@ namespace {
 
 // The largest finite single-precision float: the bounds and the best offset start from it.
 constexpr double largest = 3.4028235e38;
-// Smallest area and height that count as "left of the edge".
-constexpr double leftThreshold = 1e-8;
+// The margin by which a vertex must lie left of an edge, relative to the outline's size (its
+// square for areas): far above the rounding of the products, and far below any real triangle.
+// A fixed margin refuses every apex of a small, finely divided outline; this one gives a scaled
+// outline the same triangles. At an outline of 100 units it is the former fixed 1e-8.
+constexpr double relativeLeftMargin = 1e-12;
 
 } // namespace
 
@@ -241,6 +244,9 @@ void DelaunayMeshGenerator::initialise()
             m_firstEdgeIndex = i;
         }
     }
+    const double size = std::max({ 0.0, m_maxX - m_minX, m_maxY - m_minY });
+    m_leftHeight = relativeLeftMargin * size;
+    m_leftArea = m_leftHeight * size;
     m_frontGrid = std::make_unique<FrontGrid>(m_minX, m_minY, m_maxX, m_maxY, vertices.size());
     for (IEdge* edge : m_mesh->edges()) {
         ++edge->start()->edgeCount;
@@ -342,7 +348,7 @@ Vertex* DelaunayMeshGenerator::chooseApex(const IEdge* edge)
                 || p->y > m_windowMaxY)
                 continue;
             double offset = 0.0;
-            if (triangleArea(*a, *e, *p) < leftThreshold || !circumcentreOffset(edge, p, offset)
+            if (!(triangleArea(*a, *e, *p) > m_leftArea) || !circumcentreOffset(edge, p, offset)
                 || !(offset < m_bestOffset))
                 continue;
             if (std::find(hidden.cbegin(), hidden.cend(), p) != hidden.cend())
@@ -372,7 +378,7 @@ bool DelaunayMeshGenerator::circumcentreOffset(
     const Point pa = *p - a;
     const Point pe = *p - e;
     const double twiceHeight = 2.0 * (pa.x * n.x + pa.y * n.y);
-    if (twiceHeight < leftThreshold)
+    if (!(twiceHeight > m_leftHeight))
         return false;
     offset = (pa.x * pe.x + pa.y * pe.y) / twiceHeight;
     return true;

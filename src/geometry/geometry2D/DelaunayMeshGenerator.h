@@ -85,6 +85,9 @@ private:
     double m_windowMaxX = 0.0;
     double m_windowMaxY = 0.0;
     double m_bestOffset = 0.0;
+    /// How far a vertex must lie left of an edge to be an apex, scaled with the outline's size.
+    double m_leftArea = 0.0;
+    double m_leftHeight = 0.0;
     /// Front edges the generator made itself; they never reach the mesh.
     std::unordered_map<const IEdge*, std::unique_ptr<MeshEdge>> m_ownEdges;
 };

@@ -30,7 +30,9 @@ double signedDistanceToLine(const Point& p, const Point& a, const Point& b)
 
 double triangleArea(const Point& a, const Point& b, const Point& c)
 {
-    return (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y)) / 2.0;
+    // Products of differences, not of coordinates: far from the origin the latter cancel away
+    // the digits of a small triangle.
+    return cross(b - a, c - a) / 2.0;
 }
 
 bool segmentsCross(const Point& p, const Point& a, const Point& b, const Point& c)
