@@ -9,6 +9,147 @@
 
 namespace basic {
 
+namespace {
+
+// Qt's JSON writer passes every number through a double, which rounds integers beyond 2^53
+// (IDs and counters). Such integers are handed to it as placeholder texts, which are then
+// replaced by their exact digits. Qt's reader keeps 64-bit integers exact on its own.
+class ExactIntegerWriter
+{
+public:
+    QByteArray write(const QVariantMap& map, QJsonDocument::JsonFormat format)
+    {
+        // A text of the map could look like a placeholder itself: then a longer marker is taken.
+        for (int length = 1;; ++length) {
+            m_marker = QByteArray(length, '\x01') + QByteArrayLiteral("int");
+            m_digits.clear();
+            QVariantMap withPlaceholders = map;
+            if (!replaceIntegers(withPlaceholders))
+                return toJson(map, format);
+            QByteArray json;
+            if (restoreDigits(toJson(withPlaceholders, format), json))
+                return json;
+        }
+    }
+
+private:
+    static QByteArray toJson(const QVariantMap& map, QJsonDocument::JsonFormat format)
+    {
+        return QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(format);
+    }
+
+    static bool exceedsDouble(const QVariant& value, QByteArray& digits)
+    {
+        constexpr qint64 exactInDouble = qint64(1) << 53;
+        switch (value.userType()) {
+        case QMetaType::LongLong:
+        case QMetaType::Long: {
+            const qint64 v = value.toLongLong();
+            if (v >= -exactInDouble && v <= exactInDouble)
+                return false;
+            digits = QByteArray::number(v);
+            return true;
+        }
+        case QMetaType::ULongLong:
+        case QMetaType::ULong: {
+            const quint64 v = value.toULongLong();
+            if (v <= quint64(exactInDouble))
+                return false;
+            digits = QByteArray::number(v);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    /// Replaces every integer a double cannot hold by a placeholder; false when there is none.
+    bool replaceIntegers(QVariant& value)
+    {
+        switch (value.userType()) {
+        case QMetaType::QVariantMap: {
+            QVariantMap map = value.toMap();
+            if (!replaceIntegers(map))
+                return false;
+            value = map;
+            return true;
+        }
+        case QMetaType::QVariantHash: {
+            QVariantHash hash = value.toHash();
+            bool any = false;
+            for (QVariant& item : hash)
+                any = replaceIntegers(item) || any;
+            if (any)
+                value = hash;
+            return any;
+        }
+        case QMetaType::QVariantList: {
+            QVariantList list = value.toList();
+            bool any = false;
+            for (QVariant& item : list)
+                any = replaceIntegers(item) || any;
+            if (any)
+                value = list;
+            return any;
+        }
+        default: {
+            QByteArray digits;
+            if (!exceedsDouble(value, digits))
+                return false;
+            value = QString::fromLatin1(m_marker + QByteArray::number(m_digits.size()));
+            m_digits.append(digits);
+            return true;
+        }
+        }
+    }
+
+    bool replaceIntegers(QVariantMap& map)
+    {
+        bool any = false;
+        for (QVariant& item : map)
+            any = replaceIntegers(item) || any;
+        return any;
+    }
+
+    /// Puts the digits in place of the placeholders (each written as "\u0001...intN"); false
+    /// when the text holds anything else that looks like one.
+    bool restoreDigits(const QByteArray& json, QByteArray& result) const
+    {
+        QByteArray pattern = QByteArrayLiteral("\"");
+        for (char c : m_marker)
+            pattern += c == '\x01' ? QByteArrayLiteral("\\u0001") : QByteArray(1, c);
+        QVector<bool> used(m_digits.size(), false);
+        result.clear();
+        int from = 0;
+        for (int at = json.indexOf(pattern); at >= 0; at = json.indexOf(pattern, from)) {
+            const int start = at + pattern.size();
+            const int end = json.indexOf('"', start);
+            bool ok = false;
+            const int index = end < 0 ? -1 : json.mid(start, end - start).toInt(&ok);
+            if (!ok || index < 0 || index >= m_digits.size() || used.at(index))
+                return false;
+            used[index] = true;
+            result += json.mid(from, at - from);
+            result += m_digits.at(index);
+            from = end + 1;
+        }
+        result += json.mid(from);
+        return !used.contains(false);
+    }
+
+    QByteArray m_marker;
+    QList<QByteArray> m_digits;
+};
+
+QString toJsonText(const QVariantMap& map, bool indented)
+{
+    const QJsonDocument::JsonFormat format
+        = indented ? QJsonDocument::Indented : QJsonDocument::Compact;
+    return QString::fromUtf8(ExactIntegerWriter().write(map, format));
+}
+
+} // namespace
+
 QVariantMap jsonToVariantMap(const QString& text)
 {
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
@@ -41,10 +182,8 @@ QVariantMap readJsonFile(const QString& path)
 
 QString variantMapToJson(const QVariantMap& map, const QStringList* keys, bool indented)
 {
-    const QJsonDocument::JsonFormat format
-        = indented ? QJsonDocument::Indented : QJsonDocument::Compact;
     if (!keys)
-        return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(format));
+        return toJsonText(map, indented);
 
     QVariantMap selected;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
@@ -53,7 +192,7 @@ QString variantMapToJson(const QVariantMap& map, const QStringList* keys, bool i
     }
     if (selected.isEmpty())
         return QString();
-    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(selected)).toJson(format));
+    return toJsonText(selected, indented);
 }
 
 } // namespace basic

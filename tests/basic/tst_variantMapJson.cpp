@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 
+#include <limits>
+
 namespace {
 
 QVariantMap sampleMap()
@@ -106,6 +108,61 @@ private slots:
         QVERIFY(indented.contains(QLatin1Char('\n')));
         QCOMPARE(basic::jsonToVariantMap(indented),
             basic::jsonToVariantMap(basic::variantMapToJson(map)));
+    }
+
+    void integersKeepEveryDigit_data()
+    {
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<bool>("indented");
+        QTest::newRow("2^53 + 1") << qint64(9007199254740993LL) << false;
+        QTest::newRow("-(2^53 + 1)") << qint64(-9007199254740993LL) << false;
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << false;
+        QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << false;
+        QTest::newRow("indented") << qint64(9007199254740993LL) << true;
+        QTest::newRow("2^53 as before") << qint64(9007199254740992LL) << false;
+    }
+    void integersKeepEveryDigit()
+    {
+        // 64-bit IDs and counters must not pass through a double on their way to the text.
+        QFETCH(qint64, value);
+        QFETCH(bool, indented);
+        const QVariantMap map { { QStringLiteral("id"), value },
+            { QStringLiteral("ids"), QVariantList { value, 1, value } },
+            { QStringLiteral("inner"), QVariantMap { { QStringLiteral("n"), value } } } };
+        const QString json = basic::variantMapToJson(map, nullptr, indented);
+        QCOMPARE(json.count(QString::number(value)), 4);
+        const QVariantMap back = basic::jsonToVariantMap(json);
+        QCOMPARE(back.value(QStringLiteral("id")).toLongLong(), value);
+        QCOMPARE(back.value(QStringLiteral("id")).userType(), int(QMetaType::LongLong));
+        const QVariantList ids = back.value(QStringLiteral("ids")).toList();
+        QCOMPARE(ids.size(), 3);
+        QCOMPARE(ids.at(0).toLongLong(), value);
+        QCOMPARE(ids.at(1).toLongLong(), 1);
+        QCOMPARE(ids.at(2).toLongLong(), value);
+        QCOMPARE(
+            back.value(QStringLiteral("inner")).toMap().value(QStringLiteral("n")).toLongLong(),
+            value);
+    }
+
+    void largeUnsignedIntegersAreWrittenExactly()
+    {
+        const QVariantMap map { { QStringLiteral("n"), std::numeric_limits<quint64>::max() } };
+        QCOMPARE(basic::variantMapToJson(map), QStringLiteral("{\"n\":18446744073709551615}"));
+    }
+
+    void textsBesideLargeIntegersStayTexts()
+    {
+        // Texts that look like what the writer puts in the integers' place stay as they are.
+        const QString lookalike = QChar(1) + QStringLiteral("int0");
+        const QString twoMarks = QString(2, QChar(1)) + QStringLiteral("int0");
+        const QVariantMap map { { QStringLiteral("a"), lookalike }, { lookalike, twoMarks },
+            { QStringLiteral("n"), qint64(9007199254740993LL) },
+            { QStringLiteral("raw"), QByteArray("\x01int0") } };
+        const QVariantMap back = basic::jsonToVariantMap(basic::variantMapToJson(map));
+        QCOMPARE(back.value(QStringLiteral("a")).toString(), lookalike);
+        QCOMPARE(back.value(lookalike).toString(), twoMarks);
+        QCOMPARE(back.value(QStringLiteral("n")).toLongLong(), 9007199254740993LL);
+        QCOMPARE(back.value(QStringLiteral("raw")).toString(), lookalike);
     }
 
     void nonAsciiTextSurvives()
