@@ -86,6 +86,11 @@ QString listItemName(const QString& name);
 QString xmlEscape(const QString& text);
 void removeXmlControlChars(QString& text);
 void replaceXmlControlChars(QString& text, QChar replacement);
+/// Writes text content so that it reads back unchanged: XML readers turn a raw carriage return
+/// into a line feed, so carriage returns go out as character references.
+void writeXmlText(QXmlStreamWriter& writer, const QString& text);
+/// An element holding only the text, written as by writeXmlText.
+void writeXmlTextElement(QXmlStreamWriter& writer, const QString& name, const QString& text);
 /// Writes the attributes "user" and "date" on the open element.
 void writeUserDate(QXmlStreamWriter& writer);
 QString xsiNamespace();

@@ -111,7 +111,7 @@ void writeElement(
             writeElement(writer, itemName, item, o);
         writer.writeEndElement();
     } else {
-        writer.writeTextElement(name, valueText(value, o.precision));
+        writeXmlTextElement(writer, name, valueText(value, o.precision));
     }
 }
 

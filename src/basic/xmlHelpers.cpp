@@ -69,6 +69,24 @@ void replaceXmlControlChars(QString& text, QChar replacement)
     }
 }
 
+void writeXmlText(QXmlStreamWriter& writer, const QString& text)
+{
+    const QStringList pieces = text.split(QLatin1Char('\r'));
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            writer.writeEntityReference(QStringLiteral("#13"));
+        if (!pieces[i].isEmpty())
+            writer.writeCharacters(pieces[i]);
+    }
+}
+
+void writeXmlTextElement(QXmlStreamWriter& writer, const QString& name, const QString& text)
+{
+    writer.writeStartElement(name);
+    writeXmlText(writer, text);
+    writer.writeEndElement();
+}
+
 void writeUserDate(QXmlStreamWriter& writer)
 {
     writer.writeAttribute(userAttribute, userName());

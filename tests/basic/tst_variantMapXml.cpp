@@ -229,6 +229,34 @@ private slots:
         QVERIFY(bytes.contains("\n  <"));
     }
 
+    void lineEndsInValuesReadBackUnchanged_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("carriage return") << QStringLiteral("a\rb");
+        QTest::newRow("Windows line end") << QStringLiteral("a\r\nb");
+        QTest::newRow("line feed") << QStringLiteral("a\nb");
+        QTest::newRow("mixed") << QStringLiteral("a\r\r\nb\n\rc\td");
+    }
+    void lineEndsInValuesReadBackUnchanged()
+    {
+        // XML readers turn raw carriage returns into line feeds, so a note or a formula with
+        // Windows line ends would change by a save.
+        QFETCH(QString, value);
+        const QVariantMap map { { QStringLiteral("note"),
+            QVariantMap {
+                { QStringLiteral("text"), value }, { QStringLiteral("title"), value } } } };
+        const QStringList attributes { QStringLiteral("title") };
+
+        basic::ErrorCode error;
+        QCOMPARE(readText(error, writeToText(map, attributes)), map);
+        QCOMPARE(error.code, 1);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("note.xml"));
+        QVERIFY(basic::writeVariantMapFile(path, map, attributes, 6, QString()));
+        QCOMPARE(basic::readXmlFile(error, path), map);
+    }
+
     void failedWriteKeepsTheOldFile()
     {
         QTemporaryDir dir;

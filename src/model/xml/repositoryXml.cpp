@@ -63,26 +63,6 @@ QString dataTypeName(int dataType, const QString& sourceName)
     return dataTypeToString(dataType);
 }
 
-/// Writes text content so that it reads back unchanged: a parser turns raw carriage returns into
-/// line feeds, so they go out as character references.
-void writeText(QXmlStreamWriter& writer, const QString& text)
-{
-    const QStringList pieces = text.split(QLatin1Char('\r'));
-    for (int i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            writer.writeEntityReference(QStringLiteral("#13"));
-        if (!pieces[i].isEmpty())
-            writer.writeCharacters(pieces[i]);
-    }
-}
-
-void writeTextElement(QXmlStreamWriter& writer, const QString& name, const QString& text)
-{
-    writer.writeStartElement(name);
-    writeText(writer, text);
-    writer.writeEndElement();
-}
-
 } // namespace
 
 QString normalizedUnitCode(const QString& code)
@@ -195,7 +175,7 @@ void writePropertySection(QXmlStreamWriter& writer, const IdIndexMapper& element
             writer.writeStartElement(xml::property);
             writer.writeAttribute(xml::refId, elementRef);
             writer.writeAttribute(xml::refType, typeRefs.indexText(value->keyText()));
-            writeText(writer, storedText(*value));
+            basic::writeXmlText(writer, storedText(*value));
             writer.writeEndElement();
         }
     }
@@ -221,9 +201,10 @@ void writePropertyElement(QXmlStreamWriter& writer, const IdIndexMapper& element
     if (value->name().startsWith(multiPartPrefix) && value->dataType() != DataTypeString
         && text.contains(partSeparator)) {
         for (const QString& part : text.split(partSeparator))
-            writeTextElement(writer, xml::valuePart, ids ? elementRefs.indexText(part) : part);
+            basic::writeXmlTextElement(
+                writer, xml::valuePart, ids ? elementRefs.indexText(part) : part);
     } else {
-        writeText(writer, ids ? elementRefs.indexText(text) : text);
+        basic::writeXmlText(writer, ids ? elementRefs.indexText(text) : text);
     }
     writer.writeEndElement();
 }
