@@ -96,7 +96,9 @@ bool isGuidString(const QString& text)
 
 bool isIfcGuidString(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-zA-Z_$]{22}$"));
+    // 22 digits of six bits hold 132 bits; a UUID has 128, so the first digit is at most 3.
+    // A larger first digit would decode, its top bits cut off, to the UUID of another GUID.
+    static const QRegularExpression pattern(QStringLiteral("^[0-3][0-9a-zA-Z_$]{21}$"));
     return pattern.match(text).hasMatch();
 }
 

@@ -11,7 +11,8 @@ QString createUuidString();
 QString newUuidString();
 /// True for a UUID text, braces and dashes optional, any letter case.
 bool isGuidString(const QString& text);
-/// True for exactly 22 characters of the IFC base-64 alphabet.
+/// True for exactly 22 characters of the IFC base-64 alphabet that encode at most 128 bits
+/// (the first one 0 to 3).
 bool isIfcGuidString(const QString& text);
 /// The 22-character IFC form of a UUID text; an IFC GUID text is returned unchanged; anything
 /// else (the nil UUID included) gives an empty string.

@@ -47,6 +47,9 @@ private slots:
         QTest::newRow("21 characters") << "3sGeQVrf56FQ$xKldxLz_" << false;
         QTest::newRow("23 characters") << "3sGeQVrf56FQ$xKldxLz_$A" << false;
         QTest::newRow("dash") << "3sGeQVrf56FQ$xKldxLz-$" << false;
+        // A first digit above 3 encodes more than 128 bits.
+        QTest::newRow("first digit 4") << "4000000000000000000000" << false;
+        QTest::newRow("first digit $") << "$sGeQVrf56FQ$xKldxLz_$" << false;
     }
     void ifcGuidTexts()
     {
@@ -97,6 +100,18 @@ private slots:
         const QString nil = QStringLiteral("00000000-0000-0000-0000-000000000000");
         QVERIFY(basic::toIfcGuidString(nil).isEmpty());
         QCOMPARE(basic::fromIfcGuidString(QString(22, QLatin1Char('0'))), nil);
+    }
+
+    void textsBeyond128BitsDecodeToNothing()
+    {
+        // "4..." would lose its top bit and decode to the UUID of "0...", another valid GUID.
+        QCOMPARE(basic::fromIfcGuidString(QStringLiteral("4000000000000000000001")), QString());
+        QCOMPARE(basic::fromIfcGuidString(QStringLiteral("$$$$$$$$$$$$$$$$$$$$$$")), QString());
+        QCOMPARE(basic::toIfcGuidString(QStringLiteral("4000000000000000000001")), QString());
+        QCOMPARE(
+            basic::ifcGuidToId(QStringLiteral("4000000000000000000001")), QStringLiteral("ID"));
+        QCOMPARE(basic::fromIfcGuidString(QStringLiteral("0000000000000000000001")),
+            QStringLiteral("00000000-0000-0000-0000-000000000001"));
     }
 
     void nonUuidInputs()
