@@ -73,6 +73,17 @@ enum GpsTag : quint16 {
     DirectionTag = 17,
 };
 
+const uchar app1Marker = 0xE1;
+const uchar startOfScanMarker = 0xDA;
+const uchar endOfImageMarker = 0xD9;
+const char exifHeader[6] = { 'E', 'x', 'i', 'f', 0, 0 };
+
+bool isExifHeader(const uchar* body, quint64 available)
+{
+    return available >= sizeof(exifHeader)
+        && std::memcmp(body, exifHeader, sizeof(exifHeader)) == 0;
+}
+
 double rationalValue(quint32 numerator, quint32 denominator)
 {
     return denominator == 0 ? 0.0 : double(numerator) / double(denominator);
@@ -212,23 +223,42 @@ int ExifParseResult::parseJpegExif(const uchar* data, quint32 length)
 
     clear();
 
-    quint64 marker = 0;
-    while (marker + 1 < end && !(data[marker] == 0xFF && data[marker + 1] == 0xE1))
-        ++marker;
-    if (marker + 4 > end)
-        return NoExif;
-    const quint64 segmentLength = (quint64(data[marker + 2]) << 8) | data[marker + 3];
-    if (marker + 2 + segmentLength > end || segmentLength < 16)
-        return Corrupt;
-    const quint64 body = marker + 4;
-    return parseExifSegment(data + body, quint32(end - body));
+    // The segments are walked by their lengths: the bytes FF E1 can occur inside another
+    // segment (a thumbnail), and an XMP block is an APP1 segment too, so the EXIF block is the
+    // APP1 segment that starts with "Exif\0\0".
+    quint64 position = 2;
+    while (position + 4 <= end) {
+        if (data[position] != 0xFF)
+            return NoExif; // no segment starts here: the header part ends
+        const uchar marker = data[position + 1];
+        if (marker == 0xFF) {
+            ++position; // fill byte before a marker
+            continue;
+        }
+        if (marker == startOfScanMarker || marker == endOfImageMarker)
+            return NoExif; // image data follows; metadata comes before it
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            position += 2; // markers without a length
+            continue;
+        }
+        const quint64 segmentLength = (quint64(data[position + 2]) << 8) | data[position + 3];
+        const quint64 body = position + 4;
+        if (marker == app1Marker && isExifHeader(data + body, end - body)) {
+            if (position + 2 + segmentLength > end || segmentLength < 16)
+                return Corrupt;
+            return parseExifSegment(data + body, quint32(end - body));
+        }
+        if (segmentLength < 2)
+            return NoExif;
+        position += 2 + segmentLength;
+    }
+    return NoExif;
 }
 
 int ExifParseResult::parseExifSegment(const uchar* body, quint32 length)
 {
-    static const char header[6] = { 'E', 'x', 'i', 'f', 0, 0 };
     const quint64 n = length;
-    if (!body || n < 6 || std::memcmp(body, header, 6) != 0)
+    if (!body || !isExifHeader(body, n))
         return NoExif;
     if (n < 14)
         return Corrupt;

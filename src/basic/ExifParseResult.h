@@ -41,7 +41,8 @@ public:
         Corrupt = 1985,
     };
 
-    /// Parses a whole JPEG file in memory; a Result value.
+    /// Parses a whole JPEG file in memory: the first APP1 segment that starts with "Exif\0\0",
+    /// found by walking the segments before the image data; a Result value.
     int parseJpegExif(const uchar* data, quint32 length);
     /// Parses an APP1 body starting with "Exif\0\0"; a Result value.
     int parseExifSegment(const uchar* body, quint32 length);

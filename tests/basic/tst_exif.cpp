@@ -193,6 +193,8 @@ private slots:
 
     void readsPhotoInEitherByteOrderAndEntryOrder_data();
     void readsPhotoInEitherByteOrderAndEntryOrder();
+    void exifBlockIsFoundBehindOtherSegments_data();
+    void exifBlockIsFoundBehindOtherSegments();
     void failuresGiveTheirCodesAndKeepFields_data();
     void failuresGiveTheirCodesAndKeepFields();
     void directoryPastTheDataIsRefusedWithoutReadingIt_data();
@@ -256,6 +258,40 @@ void TestExif::readsPhotoInEitherByteOrderAndEntryOrder()
     image.fill(Qt::white);
     reader.applyOrientation(image);
     QCOMPARE(image.size(), QSize(50, 100));
+}
+
+void TestExif::exifBlockIsFoundBehindOtherSegments_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("code");
+
+    TiffBuilder b(true);
+    b.ifd0 = { b.shortValue(274, 3) };
+    const QByteArray exif = app1(exifBody(b.build()));
+    const QByteArray xmp = app1(QByteArray("http://ns.adobe.com/xap/1.0/\0", 29)
+        + "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"></x:xmpmeta>");
+    // An APP0 segment whose payload (a thumbnail, say) holds the bytes of an APP1 marker.
+    const QByteArray app0 = QByteArray("\xFF\xE0\x00\x08", 4) + QByteArray("JF\xFF\xE1\x00\x20", 6);
+
+    QTest::newRow("xmp first") << jpeg(xmp + exif) << 1;
+    QTest::newRow("marker bytes in an earlier segment") << jpeg(app0 + exif) << 1;
+    QTest::newRow("fill bytes before the marker")
+        << jpeg(QByteArray("\xFF\xFF", 2) + xmp + QByteArray("\xFF", 1) + exif) << 1;
+    // After the start of the image data nothing is metadata any more.
+    QTest::newRow("after the image data") << jpeg(QByteArray("\xFF\xDA\x00\x02", 4) + exif) << -5;
+    QTest::newRow("no segment where one should start") << jpeg(QByteArray("zz", 2) + exif) << -5;
+}
+
+void TestExif::exifBlockIsFoundBehindOtherSegments()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, code);
+    const QString path = writeFile(m_dir, QStringLiteral("segments.jpg"), data);
+    basic::ExifDataReader reader;
+    basic::ErrorCode result;
+    QCOMPARE(reader.readFile(path, result), code == 1);
+    QCOMPARE(result.code, code);
+    QCOMPARE(reader.orientation, code == 1 ? 3 : 0);
 }
 
 void TestExif::failuresGiveTheirCodesAndKeepFields_data()
