@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/Version.h"
+#include "basic/latin1.h"
 #include "basic/strings.h"
 #include "testFiles.h"
 
@@ -13,6 +14,16 @@ class TestStrings : public QObject
     Q_OBJECT
 
 private slots:
+    void latin1NamesAreConstantsOfTheWholeLiteral()
+    {
+        // Constant-initialised by every compiler: this would not compile where the length
+        // needed strlen at run time.
+        static constexpr QLatin1String name = basic::latin1("geo3dPoint");
+        static_assert(name.size() == 10);
+        static_assert(basic::latin1("").size() == 0);
+        QCOMPARE(QString(name), QStringLiteral("geo3dPoint"));
+    }
+
     void versionParsing_data()
     {
         QTest::addColumn<QString>("text");

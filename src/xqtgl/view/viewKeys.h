@@ -1,46 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "basic/latin1.h"
+
 #include <QLatin1String>
 
 /// Keys of the clipping options' key/value form (also the attribute names of the viewpoint XML).
 namespace xqtgl::clippingKeys {
 
-inline constexpr QLatin1String drawEdges("drawEdges");
-inline constexpr QLatin1String edgeColor("edgeColor");
-inline constexpr QLatin1String edgeWidth("edgeWidth");
-inline constexpr QLatin1String drawFaces("drawFaces");
-inline constexpr QLatin1String fillColorMode("fillColorMode");
-inline constexpr QLatin1String fillOpaqueOnly("fillOpaqueOnly");
-inline constexpr QLatin1String fillColor("fillColor");
+inline constexpr QLatin1String drawEdges = basic::latin1("drawEdges");
+inline constexpr QLatin1String edgeColor = basic::latin1("edgeColor");
+inline constexpr QLatin1String edgeWidth = basic::latin1("edgeWidth");
+inline constexpr QLatin1String drawFaces = basic::latin1("drawFaces");
+inline constexpr QLatin1String fillColorMode = basic::latin1("fillColorMode");
+inline constexpr QLatin1String fillOpaqueOnly = basic::latin1("fillOpaqueOnly");
+inline constexpr QLatin1String fillColor = basic::latin1("fillColor");
 /// Older form of fillOpaqueOnly: 0 for opaque only, anything else for all objects.
-inline constexpr QLatin1String fillMode("fillMode");
+inline constexpr QLatin1String fillMode = basic::latin1("fillMode");
 
 } // namespace xqtgl::clippingKeys
 
 /// Keys of a viewpoint status entry's key/value form.
 namespace xqtgl::statusKeys {
 
-inline constexpr QLatin1String verbalStatus("VerbalStatus");
-inline constexpr QLatin1String bcfStatus("BcfStatus");
-inline constexpr QLatin1String assigned("Assigned");
-inline constexpr QLatin1String assignedBy("AssignedBy");
-inline constexpr QLatin1String comment("Comment");
-inline constexpr QLatin1String id("ID");
-inline constexpr QLatin1String assignedTo("AssignedTo");
+inline constexpr QLatin1String verbalStatus = basic::latin1("VerbalStatus");
+inline constexpr QLatin1String bcfStatus = basic::latin1("BcfStatus");
+inline constexpr QLatin1String assigned = basic::latin1("Assigned");
+inline constexpr QLatin1String assignedBy = basic::latin1("AssignedBy");
+inline constexpr QLatin1String comment = basic::latin1("Comment");
+inline constexpr QLatin1String id = basic::latin1("ID");
+inline constexpr QLatin1String assignedTo = basic::latin1("AssignedTo");
 
 } // namespace xqtgl::statusKeys
 
 /// Element names of a BCF markup comment, in schema order.
 namespace xqtgl::bcfCommentNames {
 
-inline constexpr QLatin1String verbalStatus("VerbalStatus");
-inline constexpr QLatin1String status("Status");
-inline constexpr QLatin1String guid("Guid");
-inline constexpr QLatin1String date("Date");
-inline constexpr QLatin1String author("Author");
-inline constexpr QLatin1String comment("Comment");
-inline constexpr QLatin1String topic("Topic");
-inline constexpr QLatin1String viewpoint("Viewpoint");
+inline constexpr QLatin1String verbalStatus = basic::latin1("VerbalStatus");
+inline constexpr QLatin1String status = basic::latin1("Status");
+inline constexpr QLatin1String guid = basic::latin1("Guid");
+inline constexpr QLatin1String date = basic::latin1("Date");
+inline constexpr QLatin1String author = basic::latin1("Author");
+inline constexpr QLatin1String comment = basic::latin1("Comment");
+inline constexpr QLatin1String topic = basic::latin1("Topic");
+inline constexpr QLatin1String viewpoint = basic::latin1("Viewpoint");
 
 } // namespace xqtgl::bcfCommentNames
