@@ -14,7 +14,7 @@ packages=(
     # Qt SQL drivers
     libqt5sql5-sqlite libqt5sql5-odbc libqt5sql5-mysql
     # zip archives
-    libquazip1-qt5-dev
+    libquazip1-qt5-dev zlib1g-dev
     # headless display and OpenGL for tests
     xvfb xauth libgl1-mesa-dri libglx-mesa0 libgl1-mesa-dev libglu1-mesa-dev
     libsecret-1-dev # per-user secret store
