@@ -67,31 +67,12 @@ private:
     bool replaceIntegers(QVariant& value)
     {
         switch (value.userType()) {
-        case QMetaType::QVariantMap: {
-            QVariantMap map = value.toMap();
-            if (!replaceIntegers(map))
-                return false;
-            value = map;
-            return true;
-        }
-        case QMetaType::QVariantHash: {
-            QVariantHash hash = value.toHash();
-            bool any = false;
-            for (QVariant& item : hash)
-                any = replaceIntegers(item) || any;
-            if (any)
-                value = hash;
-            return any;
-        }
-        case QMetaType::QVariantList: {
-            QVariantList list = value.toList();
-            bool any = false;
-            for (QVariant& item : list)
-                any = replaceIntegers(item) || any;
-            if (any)
-                value = list;
-            return any;
-        }
+        case QMetaType::QVariantMap:
+            return replaceInside(value, value.toMap());
+        case QMetaType::QVariantHash:
+            return replaceInside(value, value.toHash());
+        case QMetaType::QVariantList:
+            return replaceInside(value, value.toList());
         default: {
             QByteArray digits;
             if (!exceedsDouble(value, digits))
@@ -103,12 +84,22 @@ private:
         }
     }
 
-    bool replaceIntegers(QVariantMap& map)
+    /// The same for every item of a map, hash or list.
+    template <typename Items> bool replaceIntegers(Items& items)
     {
         bool any = false;
-        for (QVariant& item : map)
+        for (QVariant& item : items)
             any = replaceIntegers(item) || any;
         return any;
+    }
+
+    /// The container value with its items replaced; false (and the value unchanged) when none was.
+    template <typename Items> bool replaceInside(QVariant& value, Items items)
+    {
+        if (!replaceIntegers(items))
+            return false;
+        value = items;
+        return true;
     }
 
     /// Puts the digits in place of the placeholders (each written as "\u0001...intN"); false
