@@ -483,7 +483,8 @@ ErrorCode extractZipArchive(const QString& archivePath, const QString& targetFol
         return failure(targetNotWritten,
             quaZipText("No folder for extracting [%1] could be created.").arg(archivePath));
     int index = 0;
-    for (bool more = archive.goToFirstFile(); more; more = archive.goToNextFile(), ++index) {
+    for (bool more = archive.goToFirstFile(); more && index < entries.size();
+         more = archive.goToNextFile(), ++index) {
         PlannedEntry& entry = entries[index];
         if (progress)
             progress->message(quaZipText("Extracting file [%1]").arg(entry.name));
@@ -495,7 +496,12 @@ ErrorCode extractZipArchive(const QString& archivePath, const QString& targetFol
             return failure(targetNotWritten,
                 quaZipText("The entry [%1] could not be written: %2")
                     .arg(entry.name, staged.errorString()));
-        if (!copyEntryData(archive, entry.info, staged) || !staged.flush())
+        const bool copied = copyEntryData(archive, entry.info, staged) && staged.flush();
+        if (!copied && staged.error() != QFileDevice::NoError)
+            return failure(targetNotWritten,
+                quaZipText("The entry [%1] could not be written: %2")
+                    .arg(entry.name, staged.errorString()));
+        if (!copied)
             return failure(entryDamaged,
                 quaZipText("The entry [%1] of the archive [%2] is damaged.")
                     .arg(entry.name, archivePath));

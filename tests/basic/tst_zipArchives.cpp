@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/zipArchives.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingProgress.h"
 #include "testFiles.h"
 
@@ -142,6 +143,7 @@ private slots:
     void linkInTargetCannotLeadOutside();
     void failedExtractionLeavesEverythingAsItWas_data();
     void failedExtractionLeavesEverythingAsItWas();
+    void fullDiskLeavesEverythingAsItWas();
     void refusalIsExplainedOnTheProgressSink();
     void extractionReplacesFilesAndLeavesNothingBeside();
     void compressionLeavesLinksOut();
@@ -370,6 +372,30 @@ void TestZipArchives::failedExtractionLeavesEverythingAsItWas()
     QCOMPARE(result.code, code);
     QVERIFY(!result.message().isEmpty());
     QVERIFY(written.isEmpty());
+    QCOMPARE(snapshot(work), before);
+}
+
+void TestZipArchives::fullDiskLeavesEverythingAsItWas()
+{
+    const QString work = m_dir->path() + QStringLiteral("/work");
+    const QString target = work + QStringLiteral("/target");
+    QVERIFY(testFiles::write(target + QStringLiteral("/keep.txt"), "earlier"));
+    const QString archive = m_dir->path() + QStringLiteral("/archive.zip");
+    QVERIFY(writeArchive(
+        archive, { { "keep.txt", "replaced" }, { "p/large.bin", QByteArray(64 * 1024, 'x') } }));
+    const QMap<QString, QByteArray> before = snapshot(work);
+
+    QStringList written;
+    basic::ErrorCode result;
+    {
+        testSupport::FileSizeLimit limit(16 * 1024);
+        QVERIFY(limit.ok());
+        result
+            = basic::extractZipArchive(archive, target, nullptr, basic::ArchiveLimits(), written);
+    }
+    QCOMPARE(result.code, -5);
+    QVERIFY2(
+        result.message().contains(QStringLiteral("p/large.bin")), qPrintable(result.message()));
     QCOMPARE(snapshot(work), before);
 }
 
