@@ -228,4 +228,12 @@ const QString& UnitCatalog::unitCode(const QString& code)
     return found == catalog->m_codes.constEnd() ? none : found.value();
 }
 
+QString UnitCatalog::storedUnitCode(const QString& code)
+{
+    if (code.isEmpty())
+        return code;
+    const QString& listed = unitCode(code);
+    return listed.isEmpty() ? ensureUnit(code) : listed;
+}
+
 } // namespace basic

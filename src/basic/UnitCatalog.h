@@ -38,6 +38,10 @@ public:
     static UnitCatalog* defaultCatalog();
     /// The default catalogue's copy of a code, or an empty text for a code it does not list.
     static const QString& unitCode(const QString& code);
+    /// The code a user or a file gave, made ready to store as a unit: the default catalogue's
+    /// copy when it lists the code, else the code after entering it in the unit registry. An
+    /// empty code stays empty and registers nothing.
+    static QString storedUnitCode(const QString& code);
 
 private:
     QString m_name;

@@ -280,9 +280,11 @@ void TestProjects::showAllHideAllAndSelectAList()
     project.updateTick(0);
     QCOMPARE(visibility.count(), 1);
 
+    // Hiding from outside the filter dropped its (empty) filter list: one notice.
+    QCOMPARE(filter.count(), 1);
     project.showAll();
     QVERIFY(deep.isVisible() && outer.isVisible());
-    QCOMPARE(filter.count(), 1);
+    QCOMPARE(filter.count(), 2);
     project.updateTick(0);
     QCOMPARE(visibility.count(), 2);
 

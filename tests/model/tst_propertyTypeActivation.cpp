@@ -277,7 +277,9 @@ void TestPropertyTypeActivation::domainRows()
 {
     QCOMPARE(m_tree->rowCount(), 2);
     QCOMPARE(m_tree->columnCount(), 9);
-    QCOMPARE(m_tree->rowCount(m_tree->index(0, 0)), 0);
+    // A domain row holds its types; cells of other columns hold nothing.
+    QCOMPARE(m_tree->rowCount(m_tree->index(0, 0)), 3);
+    QCOMPARE(m_tree->rowCount(m_tree->index(0, 1)), 0);
     QCOMPARE(m_tree->data(m_tree->index(1, 1)).toString(), QString("TASKS"));
     QCOMPARE(m_tree->data(m_tree->index(1, 0)).toString(), QString());
     QVERIFY(m_tree->data(m_tree->index(0, 1), Qt::FontRole).value<QFont>().bold());

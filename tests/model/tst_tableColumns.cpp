@@ -601,7 +601,7 @@ void TestTableColumns::modelTesterPasses()
     m_types->setKeys({ column("E"), column("A"), column("F") });
     m_columns->showAllActive();
     m_columns->unmarkAll();
-    m_columns->clear();
+    m_columns->clear(false);
     QCOMPARE(m_columns->rowCount(), 0);
     QCOMPARE(visible.rowCount(), 0);
 }

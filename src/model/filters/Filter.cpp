@@ -2,6 +2,8 @@
 #include "model/filters/Filter.h"
 
 #include "model/filters/FilterItem.h"
+#include "model/filters/FilterMatcher.h"
+#include "model/objects/IContainerObject.h"
 #include "model/values/dataTypes.h"
 #include "model/values/modelKeys.h"
 
@@ -73,6 +75,29 @@ FilterItemList Filter::createFilterItems(QStringList& words, int& kind) const
         }
     }
     return items;
+}
+
+QSet<IContainerObject*> Filter::filterElements(const QSet<IContainerObject*>& candidates,
+    const Filter& filter, IProject* project, double tolerance)
+{
+    const FilterMatcher matcher(filter, project, tolerance);
+    QSet<IContainerObject*> result;
+    for (IContainerObject* entry : candidates) {
+        if (entry && matcher.matches(entry->object()))
+            result.insert(entry);
+    }
+    return result;
+}
+
+QString describeFilterList(const QList<Filter>& filters, int maxLength)
+{
+    QStringList parts;
+    for (const Filter& filter : filters)
+        parts.append(QStringLiteral("[%1][%2]").arg(filter.key.name(), filter.pattern));
+    const QString text = parts.join(QStringLiteral(" & "));
+    if (text.size() <= maxLength)
+        return text;
+    return QStringLiteral("...") + text.right(90);
 }
 
 } // namespace model

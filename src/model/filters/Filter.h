@@ -4,6 +4,8 @@
 #include "model/filters/FilterItem.h"
 #include "model/values/PropertyTypeKey.h"
 
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,9 @@
 #include <vector>
 
 namespace model {
+
+class IContainerObject;
+class IProject;
 
 /// Items made from one filter pattern, owned by whoever asked for them.
 using FilterItemList = std::vector<std::unique_ptr<FilterItem>>;
@@ -35,6 +40,11 @@ public:
     /// it) and makes one item of that kind per word; none when the kind is not 1 to 4.
     FilterItemList createFilterItems(QStringList& words, int& kind) const;
 
+    /// The candidates whose element value matches the filter (see FilterMatcher); entries that
+    /// stand for no object never match.
+    static QSet<IContainerObject*> filterElements(const QSet<IContainerObject*>& candidates,
+        const Filter& filter, IProject* project, double tolerance);
+
     QString pattern;
     PropertyTypeKey key;
     /// Whether inherited values count. Entries stored in filter bookmark files do not keep it
@@ -44,5 +54,9 @@ public:
 
 /// The name under which the core data model's readers and rules know a filter entry.
 using FilterPattern = Filter;
+
+/// One line for the filter widgets: "[name][pattern]" per filter, joined by " & ". A text
+/// longer than maxLength becomes "..." and its last 90 characters.
+QString describeFilterList(const QList<Filter>& filters, int maxLength);
 
 } // namespace model

@@ -5,6 +5,7 @@
 #include "model/filters/ITypedBookmark.h"
 
 #include <QList>
+#include <QSet>
 
 namespace model {
 
@@ -24,6 +25,12 @@ public:
     const QList<Filter>& filters() const { return m_filters; }
     QList<Filter>& filters() { return m_filters; }
     void setFilters(const QList<Filter>& filters) { m_filters = filters; }
+
+    /// The candidates that pass every filter of the bookmark, each filter applied to what the
+    /// previous one left; none for a bookmark without filters, and the candidates unchanged
+    /// without a project.
+    static QSet<IContainerObject*> matchingElements(const QSet<IContainerObject*>& candidates,
+        const FilterBookmark& bookmark, IProject* project, double tolerance);
 
 private:
     QList<Filter> m_filters;

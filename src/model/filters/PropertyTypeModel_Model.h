@@ -7,14 +7,23 @@
 #include <QAbstractItemModel>
 #include <QList>
 
+#include <memory>
+
 namespace model {
 
 class PropertyTypeModel;
+class TreeItem;
 
-/// The property types of all domains of the project as one tree with a row per domain, and the
+/// The property types of all domains of the project as one tree: a row per domain, labelled with
+/// the domain's name and showing whether all, some or none of its types are active, and below it
+/// a row per type of the domain with its name, display name, active mark, data type, unit,
+/// inheritance, domains and equal-check mark. Display names and units can be edited here. The
+/// tree follows the domains' property type models: a domain's rows are rebuilt when its model
+/// resets (after its types changed or it was sorted), and the tree repaints when marks or column
+/// models change; its own edits repaint the column tables of the domains. It also holds the
 /// operations that act on every domain at once: making all types active or inactive, changing
 /// one type in the domains of a mask, and collecting or applying sets of types per domain (which
-/// the property-type bookmarks it holds are made of).
+/// the property-type bookmarks it holds are made of). GUI thread only.
 class PropertyTypeModel_Model : public QAbstractItemModel
 {
     Q_OBJECT
@@ -35,10 +44,11 @@ public:
     explicit PropertyTypeModel_Model(QObject* parent = nullptr);
     ~PropertyTypeModel_Model() override;
 
-    /// Adds a domain row for the domain's model (not owned).
+    /// Adds a domain row for the domain's model (not owned) and follows the model's signals and
+    /// those of the column models registered with it now (later ones are not followed).
     void addPropertyTypeModel(PropertyTypeModel* model);
-    /// The domains' models in row order.
-    QList<PropertyTypeModel*> propertyTypeModels() const { return m_models; }
+    /// The domains' models in row order; rows whose model went are skipped.
+    QList<PropertyTypeModel*> propertyTypeModels() const;
 
     PropertyTypeBookmarkModel& bookmarks() { return m_bookmarks; }
 
@@ -55,7 +65,7 @@ public:
     PropertyTypeStates collectActivePropertyTypes() const;
     PropertyTypeStates collectInactivePropertyTypes() const;
 
-    // The item model: one row per domain.
+    // The item model: domain rows with their type rows below.
 
     QModelIndex index(
         int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -65,8 +75,17 @@ public:
     QVariant headerData(
         int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    /// Sets the display name (column 2) or the unit (column 5) of a type row's registered type;
+    /// false when the text is the current one, for unregistered types and other cells. A unit
+    /// code the default catalogue does not list is entered in the unit registry.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    /// Orders the type rows of every domain by the column (text columns ignoring case); the
+    /// domain rows and the domains' models keep their order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     virtual QStringList headerLabels() const;
+    /// The index of the item in column 0; invalid for the root.
+    QModelIndex indexOfItem(TreeItem* item) const;
 
 public slots:
     /// Nested resets of the domains reach the views as one.
@@ -77,11 +96,25 @@ public slots:
     void onActiveChanged();
     void onEqualCheckChanged();
     void onInheritanceChanged();
+    void onAvailablePropertyTypesChanged();
 
 private:
-    QList<PropertyTypeModel*> m_models;
+    TreeItem* itemOf(const QModelIndex& index) const;
+    /// The model of the item's domain: its own for a domain row, its parent's for a type row.
+    PropertyTypeModel* domainModelOf(const TreeItem& item) const;
+    QVariant domainRowData(const TreeItem& item, int column, int role) const;
+    QVariant typeRowData(const TreeItem& item, int row, int column, int role) const;
+    /// Tells the views that the cell and the name cell of its row changed.
+    void announceEdit(const QModelIndex& index);
+    /// Runs a change of active marks over the domains; the repaints that the domains ask for
+    /// meanwhile reach the views as one.
+    template <typename Change> void changeActiveMarks(Change change);
+
     PropertyTypeBookmarkModel m_bookmarks;
     int m_resetDepth = 0;
+    int m_activeHold = 0;
+    bool m_activeRepaintHeld = false;
+    std::unique_ptr<TreeItem> m_root;
 };
 
 } // namespace model

@@ -50,6 +50,7 @@ const QColor inactiveForeground(230, 230, 230, 255);
 
 TableColumnsModel::TableColumnsModel(IProject* project, QObject* parent)
     : basic::TableModel(parent)
+    , m_bookmarks(this)
     , m_project(project)
     , m_typeModel(project ? &project->propertyTypeModel() : nullptr)
 {
@@ -94,12 +95,14 @@ void TableColumnsModel::refresh()
     emit tableUpdated();
 }
 
-void TableColumnsModel::clear()
+void TableColumnsModel::clear(bool clearBookmarks)
 {
     m_visibleColumns.beginResetModelNested();
     m_visibleColumns.clear();
     beginResetModelNested();
     m_items.clear();
+    if (clearBookmarks)
+        m_bookmarks.clear();
     endResetModelNested();
     m_visibleColumns.endResetModelNested();
     emit tableUpdated();

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "model/filters/IPropertyListModel.h"
+#include "model/filters/TableBookmarkModel.h"
 #include "model/filters/TableColumnsVisibleModel.h"
+#include "model/values/PropertyTypeModel.h"
 #include "model/values/PropertyTypeKey.h"
 
 #include "basic/TableModel.h"
@@ -18,7 +20,6 @@
 namespace model {
 
 class IProject;
-class PropertyTypeModel;
 class TableColumnsItem;
 
 /// Which property columns an object tree of a domain shows: a table of every property type of
@@ -27,7 +28,8 @@ class TableColumnsItem;
 /// tree reads. It registers with the project's property type model, which rebuilds it when the
 /// domain's types change and hides its columns of types that become inactive: a column of an
 /// inactive type can be hidden but never shown. As a property list its marked entries are the
-/// shown columns. GUI thread only.
+/// shown columns. It holds the saved column configurations of the table (TableBookmarkModel).
+/// GUI thread only.
 class TableColumnsModel : public basic::TableModel, public IPropertyListModel
 {
     Q_OBJECT
@@ -52,6 +54,9 @@ public:
     IProject* project() const { return m_project; }
     /// The property type model that holds the active and equal-check marks; null without one.
     PropertyTypeModel* propertyTypeModel() const { return m_typeModel.data(); }
+    /// The saved column configurations.
+    TableBookmarkModel& bookmarks() { return m_bookmarks; }
+    const TableBookmarkModel& bookmarks() const { return m_bookmarks; }
     TableColumnsVisibleModel& visibleColumns() { return m_visibleColumns; }
     const TableColumnsVisibleModel& visibleColumns() const { return m_visibleColumns; }
 
@@ -60,8 +65,8 @@ public:
     void rebuild();
     /// Resets this table and the shown columns and emits tableUpdated().
     void refresh();
-    /// Drops every row and shown column.
-    void clear();
+    /// Drops every row and shown column, and with clearBookmarks the saved configurations.
+    void clear(bool clearBookmarks);
 
     /// The first item of the key text, or null.
     TableColumnsItem* findItem(const QString& keyText) const;
@@ -137,6 +142,7 @@ private:
     template <class Command> void runViewCommand(Command command);
 
     std::vector<std::unique_ptr<TableColumnsItem>> m_items;
+    TableBookmarkModel m_bookmarks;
     TableColumnsVisibleModel m_visibleColumns;
     IProject* m_project;
     QPointer<PropertyTypeModel> m_typeModel;

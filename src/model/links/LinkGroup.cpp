@@ -25,6 +25,11 @@ bool LinkGroup::clearObjects()
     return true;
 }
 
+QSet<IObject*>& LinkGroup::uniteObjectsInto(QSet<IObject*>& target) const
+{
+    return target.unite(m_objects);
+}
+
 QSet<QString> LinkGroup::objectIds() const
 {
     QSet<QString> ids;

@@ -39,7 +39,10 @@ public:
     bool removeObject(IObject* object) { return m_objects.remove(object); }
     /// True when the group held objects.
     bool clearObjects();
-    /// The IDs of the group's objects.
+    /// Adds the group's objects to the target, whose own members stay, and returns the target;
+    /// callers take the objects of a group they are about to destroy this way.
+    QSet<IObject*>& uniteObjectsInto(QSet<IObject*>& target) const;
+    /// The IDs of the group's objects; objects with equal IDs give one entry.
     QSet<QString> objectIds() const;
 
     // The same fields under the names the link-record callers use.

@@ -9,4 +9,12 @@ HierarchyProxyContainer::HierarchyProxyContainer(IContainer* parent)
     , IContainer(nullptr)
 { }
 
+void ProxyTreeDeleter::operator()(HierarchyProxyContainer* root) const
+{
+    if (!root)
+        return;
+    root->deleteAllChildren();
+    delete root;
+}
+
 } // namespace model

@@ -4,6 +4,8 @@
 #include "model/objects/HierarchyProxy.h"
 #include "model/objects/IContainer.h"
 
+#include <memory>
+
 namespace model {
 
 /// A node of a proxy tree that can hold child proxies: filtered or regrouped views mirror the
@@ -19,5 +21,14 @@ public:
     bool acceptsKey(const PropertyTypeKey& key) const override { return hasBlankName(key); }
     bool acceptsDropOnProperty(const PropertyTypeKey& column) const override { return false; }
 };
+
+/// Deletes a proxy tree: every member below the root, then the root.
+struct ProxyTreeDeleter
+{
+    void operator()(HierarchyProxyContainer* root) const;
+};
+
+/// A proxy tree owned by whoever asked for it (the result of the filters' hierarchy walks).
+using ProxyTree = std::unique_ptr<HierarchyProxyContainer, ProxyTreeDeleter>;
 
 } // namespace model

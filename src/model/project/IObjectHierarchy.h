@@ -10,6 +10,7 @@ namespace model {
 
 class IContainer;
 class IProject;
+class TableColumnsModel;
 
 /// The item model of a domain's object tree as the rest of the data model sees it: the project
 /// whose tree it shows, the root container, nested resets around structural changes, the
@@ -43,6 +44,9 @@ public:
     QList<PropertyTypeKey> columnKeys() const { return m_columnKeys; }
     /// The property columns chosen by the user, shown after the fixed ones; none here.
     virtual QList<PropertyTypeKey> propertyColumnKeys() const;
+    /// The column configuration of the tree, with its saved configurations; null in trees that
+    /// have none.
+    virtual TableColumnsModel* columnsModel() const { return nullptr; }
     /// The key of a column: fixed columns first, then property columns; an empty key beyond.
     PropertyTypeKey columnKey(int column) const;
 

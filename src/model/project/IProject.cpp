@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/project/IProject.h"
 
+#include "model/filters/TableColumnsModel.h"
 #include "model/links/LinkRuleModel.h"
 #include "model/links/ObjectToObjectSet.h"
 #include "model/objects/Element.h"
@@ -668,6 +669,10 @@ void IProject::clearProject()
     m_linkRuleModel->clear();
     m_models->dropAll();
     m_computedValues->clear();
+    for (IObjectHierarchy* hierarchy : { objectHierarchy(), secondObjectHierarchy() }) {
+        if (TableColumnsModel* columns = hierarchy ? hierarchy->columnsModel() : nullptr)
+            columns->bookmarks().clear();
+    }
     release();
     finishHierarchyReset();
     announcePropertyTypesChanged();
@@ -830,6 +835,13 @@ QVariant IProject::evaluatedValue(IObject* object, const PropertyTypeKey& key, b
     bool inherited, bool* fromParent, bool format, QSet<QString>& visited)
 {
     return formulas().evaluatedValue(object, key, evaluate, inherited, fromParent, format, visited);
+}
+
+QVariant IProject::evaluatedPropertyValue(IObject* object, const PropertyTypeKey& key,
+    bool evaluate, bool inherited, bool* found, bool asText, const QSet<QString>& excludedFormulas)
+{
+    return formulas().evaluatedValueExcluding(
+        object, key, evaluate, inherited, found, asText, excludedFormulas);
 }
 
 QList<QVariant> IProject::distinctValues(const QList<IObject*>& objects, const PropertyTypeKey& key,

@@ -275,7 +275,8 @@ public:
     // Removal.
 
     /// Empties the project: filter, links, repository, link rules and models (through the global
-    /// project); the ID, name, texts and flags stay. Observers hear onProjectCleared.
+    /// project) and the saved column configurations of both trees; the ID, name, texts and flags
+    /// stay. Observers hear onProjectCleared.
     virtual void clearProject();
     /// Deletes the references (tree members that are not elements) to the objects from both
     /// tree models; returns how many.
@@ -334,6 +335,12 @@ public:
     /// evaluated on the current path.
     virtual QVariant evaluatedValue(IObject* object, const PropertyTypeKey& key, bool evaluate,
         bool inherited, bool* fromParent, bool format, QSet<QString>& visited);
+    /// The object's value of the property as filters and rules read it: a value whose text is
+    /// one of the excluded formula texts counts as none (invalid), other formulas give their
+    /// result with evaluate; with asText numbers come as display text. *found (when given) tells
+    /// whether the object has a value at all.
+    QVariant evaluatedPropertyValue(IObject* object, const PropertyTypeKey& key, bool evaluate,
+        bool inherited, bool* found, bool asText, const QSet<QString>& excludedFormulas);
     /// The distinct values of the property over the objects, at most maxCount when above 0.
     virtual QList<QVariant> distinctValues(const QList<IObject*>& objects,
         const PropertyTypeKey& key, bool evaluate, bool inherited, bool format, int maxCount,

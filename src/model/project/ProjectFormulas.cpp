@@ -473,8 +473,31 @@ QVariant ProjectFormulas::evaluatedValue(IObject* object, const PropertyTypeKey&
     bool inherited, bool* fromParent, bool format, QSet<QString>& visited)
 {
     const IProperty* property = lookUp(object, key.name(), key.dataType(), inherited, fromParent);
-    if (!property)
+    return property ? valueOf(property, object, key, evaluate, format, visited) : QVariant();
+}
+
+QVariant ProjectFormulas::evaluatedValueExcluding(IObject* object, const PropertyTypeKey& key,
+    bool evaluate, bool inherited, bool* found, bool format, const QSet<QString>& excludedFormulas)
+{
+    const IProperty* property = lookUp(object, key.name(), key.dataType(), inherited, nullptr);
+    if (found)
+        *found = property != nullptr;
+    if (!property || excludedFormulas.contains(property->text()))
         return QVariant();
+    QSet<QString> visited;
+    return valueOf(property, object, key, evaluate, format, visited);
+}
+
+const QSet<QString>& ProjectFormulas::wholeAggregateFormulas()
+{
+    static const QSet<QString> texts = { sumText, sumInheritedText, averageText,
+        averageInheritedText, minMaxText, minMaxInheritedText };
+    return texts;
+}
+
+QVariant ProjectFormulas::valueOf(const IProperty* property, IObject* object,
+    const PropertyTypeKey& key, bool evaluate, bool format, QSet<QString>& visited)
+{
     const QString text = property->text();
     const int type = property->dataType();
     const bool real = type == DataTypeDouble || type == DataTypeFloat;

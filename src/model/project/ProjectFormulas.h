@@ -83,6 +83,14 @@ public:
     /// them again gives an error text.
     QVariant evaluatedValue(IObject* object, const PropertyTypeKey& key, bool evaluate,
         bool inherited, bool* fromParent, bool format, QSet<QString>& visited);
+    /// evaluatedValue for readers that skip some formulas: a value whose text is one of the
+    /// excluded formula texts counts as no value (an invalid QVariant), as does a missing one;
+    /// *found (when given) tells whether the object has a value at all.
+    QVariant evaluatedValueExcluding(IObject* object, const PropertyTypeKey& key, bool evaluate,
+        bool inherited, bool* found, bool format, const QSet<QString>& excludedFormulas);
+    /// The six aggregate texts "=SUM", "=SUM_INH", "=AVG", "=AVG_INH", "=MINMAX" and
+    /// "=MINMAX_INH": filters leave them out, as they would aggregate over what they filter.
+    static const QSet<QString>& wholeAggregateFormulas();
     /// The distinct values of the property over the objects; with maxCount above 0 at most that
     /// many, with truncated set when more were found (or the progress sink cancelled).
     QList<QVariant> distinctValues(const QList<IObject*>& objects, const PropertyTypeKey& key,
@@ -116,6 +124,9 @@ private:
     QString cacheKey(const QString& name, int dataType, bool inherited) const;
     IProperty* lookUp(
         IObject* object, const QString& name, int dataType, bool inherited, bool* fromParent);
+    /// The value of a property found for the object, as evaluatedValue gives it.
+    QVariant valueOf(const IProperty* property, IObject* object, const PropertyTypeKey& key,
+        bool evaluate, bool format, QSet<QString>& visited);
 
     IProject& m_project;
     QHash<const IContainer*, QHash<QString, double>> m_sumCache;

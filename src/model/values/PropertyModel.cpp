@@ -239,9 +239,8 @@ bool PropertyModel::setData(const QModelIndex& index, const QVariant& value, int
         PropertyType* type = findPropertyTypeByKeyText(record->keyText());
         if (!type)
             return false;
-        const QString& known = basic::UnitCatalog::unitCode(text);
         // The unit belongs to the type: every property of the name and data type shows it.
-        type->setUnit(known.isEmpty() ? basic::ensureUnit(text) : known);
+        type->setUnit(basic::UnitCatalog::storedUnitCode(text));
         break;
     }
     case ColumnDescription:

@@ -17,4 +17,14 @@ inline const QString emptyIcon = QStringLiteral(":/core/Resources/empty_16x16.pn
 inline const QString forbiddenIcon
     = QStringLiteral(":/postprocessing/Resources/postprocess/sign_forbidden_red_16x16.png");
 
+/// A domain row of the property type tree.
+inline const QString domainIcon
+    = QStringLiteral(":/documents/Resources/documents/document_attachment_24x24.png");
+/// A property type changed since it was loaded.
+inline const QString changedTypeIcon
+    = QStringLiteral(":/items/Resources/items/object_red_16x16.png");
+/// A property type that a reader refreshed.
+inline const QString updatedTypeIcon
+    = QStringLiteral(":/items/Resources/items/object_blue_16x16.png");
+
 } // namespace model

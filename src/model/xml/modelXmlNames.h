@@ -4,8 +4,8 @@
 #include <QString>
 
 // Element and attribute names of the data model's XML fragments (repositories, ID mappings,
-// link rules, filter and pattern lists, project properties, lags and relation sections), shared
-// by their writers and readers.
+// link rules, filter and pattern lists, project properties, lags, column bookmarks and relation
+// sections), shared by their writers and readers.
 
 namespace model::xml {
 
@@ -92,6 +92,16 @@ inline const QString refLocationFrom = QStringLiteral("refLocFrom");
 inline const QString refLocationTo = QStringLiteral("refLocTo");
 inline const QString typeDescription = QStringLiteral("typeDesc");
 inline const QString documentId = QStringLiteral("docID");
+
+// Column configuration bookmarks ("ID", "name" and "v" as above).
+/// The document element of a bookmark file.
+inline const QString bookmarkFile = QStringLiteral("bookmarks");
+inline const QString columnBookmarkList = QStringLiteral("cBookmarkList");
+/// The list of the selection sets' column bookmarks in project files.
+inline const QString selectionSetColumnBookmarkList = QStringLiteral("cBookmarkListSelSets");
+inline const QString columnBookmark = QStringLiteral("cBookmark");
+inline const QString bookmarkType = QStringLiteral("bkmType");
+inline const QString column = QStringLiteral("col");
 
 // Relation sections.
 inline const QString relationSection = QStringLiteral("relationSection");

@@ -12,7 +12,6 @@
 
 #include "basic/UnitCatalog.h"
 #include "basic/strings.h"
-#include "basic/units.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -58,14 +57,6 @@ QVariant projectPropertyValue(const QString& text, int dataType)
     default:
         return QVariant();
     }
-}
-
-QString projectPropertyUnit(const QString& code)
-{
-    if (code.isEmpty())
-        return code;
-    const QString& listed = basic::UnitCatalog::unitCode(code);
-    return listed.isEmpty() ? basic::ensureUnit(code) : listed;
 }
 
 } // namespace
@@ -140,7 +131,7 @@ void readPropertyModel(QXmlStreamReader& reader, PropertyModel& properties, int*
             continue;
         const QString name = properties.uniqueName(xmlAttribute(reader, xml::name));
         const int dataType = dataTypeFromString(xmlAttribute(reader, xml::shortDataType));
-        const QString unit = projectPropertyUnit(xmlAttribute(reader, xml::unit));
+        const QString unit = basic::UnitCatalog::storedUnitCode(xmlAttribute(reader, xml::unit));
         const QVariant value = projectPropertyValue(xmlAttribute(reader, xml::value), dataType);
         auto record = std::make_unique<PropertyRecord>(name, dataType, allDomains, value, unit);
         record->setCreated(QDateTime::fromString(xmlAttribute(reader, xml::created), Qt::ISODate));
