@@ -232,7 +232,8 @@ inline QString iconName(const QVariant& decoration)
         return QString();
     static const QStringList names
         = { QStringLiteral("checked"), QStringLiteral("unchecked"), QStringLiteral("undefined"),
-              QStringLiteral("equal"), QStringLiteral("empty"), QStringLiteral("forbidden") };
+              QStringLiteral("equal"), QStringLiteral("empty"), QStringLiteral("forbidden"),
+              QStringLiteral("changed"), QStringLiteral("updated"), QStringLiteral("domain") };
     const int width = decoration.value<QPixmap>().width();
     return width >= 1 && width <= names.size() ? names.at(width - 1) : QString();
 }

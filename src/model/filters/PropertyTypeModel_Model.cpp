@@ -89,10 +89,10 @@ QList<PropertyTypeModel*> PropertyTypeModel_Model::propertyTypeModels() const
 
 template <typename Change> void PropertyTypeModel_Model::changeActiveMarks(Change change)
 {
-    ++m_activeHold;
+    ++m_repaintHold;
     change();
-    if (--m_activeHold == 0 && std::exchange(m_activeRepaintHeld, false))
-        onActiveChanged();
+    if (--m_repaintHold == 0 && std::exchange(m_repaintHeld, false))
+        repaint();
 }
 
 void PropertyTypeModel_Model::setAllPropertyTypesActive(bool active)
@@ -415,28 +415,21 @@ void PropertyTypeModel_Model::onResetModel()
     onEndResetModel();
 }
 
-void PropertyTypeModel_Model::onActiveChanged()
+void PropertyTypeModel_Model::repaint()
 {
-    if (m_activeHold > 0) {
-        m_activeRepaintHeld = true;
+    if (m_repaintHold > 0) {
+        m_repaintHeld = true;
         return;
     }
     emit dataChanged(QModelIndex(), QModelIndex());
 }
 
-void PropertyTypeModel_Model::onEqualCheckChanged()
-{
-    emit dataChanged(QModelIndex(), QModelIndex());
-}
+void PropertyTypeModel_Model::onActiveChanged() { repaint(); }
 
-void PropertyTypeModel_Model::onInheritanceChanged()
-{
-    emit dataChanged(QModelIndex(), QModelIndex());
-}
+void PropertyTypeModel_Model::onEqualCheckChanged() { repaint(); }
 
-void PropertyTypeModel_Model::onAvailablePropertyTypesChanged()
-{
-    emit dataChanged(QModelIndex(), QModelIndex());
-}
+void PropertyTypeModel_Model::onInheritanceChanged() { repaint(); }
+
+void PropertyTypeModel_Model::onAvailablePropertyTypesChanged() { repaint(); }
 
 } // namespace model

@@ -106,14 +106,16 @@ private:
     QVariant typeRowData(const TreeItem& item, int row, int column, int role) const;
     /// Tells the views that the cell and the name cell of its row changed.
     void announceEdit(const QModelIndex& index);
-    /// Runs a change of active marks over the domains; the repaints that the domains ask for
-    /// meanwhile reach the views as one.
+    /// Runs a change of active marks over the domains; the repaints that the domains and their
+    /// column tables ask for meanwhile reach the views as one.
     template <typename Change> void changeActiveMarks(Change change);
+    /// Repaints every row, or once the running change of active marks ends.
+    void repaint();
 
     PropertyTypeBookmarkModel m_bookmarks;
     int m_resetDepth = 0;
-    int m_activeHold = 0;
-    bool m_activeRepaintHeld = false;
+    int m_repaintHold = 0;
+    bool m_repaintHeld = false;
     std::unique_ptr<TreeItem> m_root;
 };
 
