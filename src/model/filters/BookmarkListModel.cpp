@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/filters/BookmarkListModel.h"
 
+#include "basic/strings.h"
+
 #include <QPixmap>
 
 namespace model {
@@ -61,6 +63,19 @@ QSet<QString> BookmarkListModel::names() const
     for (const auto& bookmark : m_bookmarks)
         result.insert(bookmark->name());
     return result;
+}
+
+QString BookmarkListModel::uniqueName(const QString& name) const
+{
+    return basic::uniqueName(name, names(), QLatin1Char('~'));
+}
+
+ITypedBookmark* BookmarkListModel::appendUnderUniqueName(std::unique_ptr<ITypedBookmark> bookmark)
+{
+    if (!bookmark)
+        return nullptr;
+    bookmark->setName(uniqueName(bookmark->name()));
+    return appendBookmark(std::move(bookmark));
 }
 
 ITypedBookmark* BookmarkListModel::appendBookmark(std::unique_ptr<ITypedBookmark> bookmark)

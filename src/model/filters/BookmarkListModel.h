@@ -40,6 +40,10 @@ public:
     void swapRows(int first, int second) override;
     int itemCount() const override { return int(m_bookmarks.size()); }
 
+    /// The name when no bookmark has it, else the name with "~(2)", "~(3)" ... added (always to
+    /// the name asked for).
+    QString uniqueName(const QString& name) const;
+
 protected:
     BookmarkListModel(Resets resets, QObject* parent);
 
@@ -54,6 +58,8 @@ protected:
 
     /// Appends the bookmark as the last row and returns it; nothing for null.
     ITypedBookmark* appendBookmark(std::unique_ptr<ITypedBookmark> bookmark);
+    /// appendBookmark under the unique form of the bookmark's name.
+    ITypedBookmark* appendUnderUniqueName(std::unique_ptr<ITypedBookmark> bookmark);
     /// Appends the bookmarks in their order under one reset; no reset for none.
     void appendBookmarks(std::vector<std::unique_ptr<ITypedBookmark>> bookmarks);
     /// Deletes the bookmark of the row; a row outside deletes nothing but still resets.

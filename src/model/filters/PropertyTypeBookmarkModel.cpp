@@ -5,7 +5,6 @@
 #include "model/values/PropertyTypeModel.h"
 
 #include "basic/identifiers.h"
-#include "basic/strings.h"
 
 namespace model {
 
@@ -31,15 +30,7 @@ PropertyTypeBookmark* PropertyTypeBookmarkModel::addBookmark(
 PropertyTypeBookmark* PropertyTypeBookmarkModel::addBookmarkObject(
     std::unique_ptr<PropertyTypeBookmark> bookmark)
 {
-    if (!bookmark)
-        return nullptr;
-    bookmark->setName(uniqueName(bookmark->name()));
-    return static_cast<PropertyTypeBookmark*>(appendBookmark(std::move(bookmark)));
-}
-
-QString PropertyTypeBookmarkModel::uniqueName(const QString& name) const
-{
-    return basic::uniqueName(name, names(), QLatin1Char('~'));
+    return static_cast<PropertyTypeBookmark*>(appendUnderUniqueName(std::move(bookmark)));
 }
 
 bool PropertyTypeBookmarkModel::removeBookmarkById(const QString& id)

@@ -27,8 +27,6 @@ public:
     PropertyTypeBookmark* addBookmark(const QString& name, int bookmarkType, const QString& id);
     /// Takes a bookmark read from a project, under the unique form of its name.
     PropertyTypeBookmark* addBookmarkObject(std::unique_ptr<PropertyTypeBookmark> bookmark);
-    /// The name when no bookmark has it, else the name with "~(2)", "~(3)" ... added.
-    QString uniqueName(const QString& name) const;
     /// Deletes the first bookmark of the ID; false when there is none.
     bool removeBookmarkById(const QString& id);
     PropertyTypeBookmark* bookmarkByName(const QString& name) const;

@@ -9,7 +9,6 @@
 
 #include "basic/files.h"
 #include "basic/identifiers.h"
-#include "basic/strings.h"
 #include "basic/variantMap.h"
 
 #include <QFile>
@@ -116,10 +115,7 @@ TableColumnsBookmark* TableBookmarkModel::addBookmarkWithColumns(
 TableColumnsBookmark* TableBookmarkModel::addBookmarkObject(
     std::unique_ptr<TableColumnsBookmark> bookmark)
 {
-    if (!bookmark)
-        return nullptr;
-    bookmark->setName(uniqueName(bookmark->name()));
-    return static_cast<TableColumnsBookmark*>(appendBookmark(std::move(bookmark)));
+    return static_cast<TableColumnsBookmark*>(appendUnderUniqueName(std::move(bookmark)));
 }
 
 bool TableBookmarkModel::removeBookmark(const QString& name)
@@ -160,11 +156,6 @@ TableColumnsBookmark* TableBookmarkModel::bookmarkAt(int row) const
 {
     // The list holds nothing but column bookmarks.
     return static_cast<TableColumnsBookmark*>(bookmarkInRow(row));
-}
-
-QString TableBookmarkModel::uniqueName(const QString& name) const
-{
-    return basic::uniqueName(name, names(), QLatin1Char('~'));
 }
 
 void TableBookmarkModel::clear() { deleteAllBookmarks(); }

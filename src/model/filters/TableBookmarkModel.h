@@ -52,8 +52,6 @@ public:
     int rowOfBookmark(const QString& name) const { return rowOfName(name); }
     TableColumnsBookmark* bookmarkByName(const QString& name) const;
     TableColumnsBookmark* bookmarkAt(int row) const;
-    /// The name when no bookmark has it, else the name with "~(2)", "~(3)" ... added.
-    QString uniqueName(const QString& name) const;
 
     /// Deletes every bookmark.
     virtual void clear();
