@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xqtgl/render/RenderStore.h"
 
-#include "xqtgl/text/StrokeGlyph.h"
+#include "xqtgl/text/strokeText.h"
 
 #include <QtGlobal>
 
@@ -383,35 +383,15 @@ std::uint32_t RenderStore::addText(std::uint32_t entry, const QByteArray& text,
     const Vector3f& position, const Vector3f& angles, const Vector3f& scale,
     std::uint32_t assignedMaterial, std::uint32_t roleCode, std::uint32_t flags)
 {
-    std::size_t vertexCount = 0;
-    for (const char character : text)
-        vertexCount += strokeGlyphVertexCount(static_cast<unsigned char>(character));
+    const std::size_t vertexCount = strokeTextVertexCount(text);
     if (vertexCount == 0 || vertexCount > std::numeric_limits<std::uint32_t>::max())
         return 0;
 
-    const float c1 = std::cos(angles[0]), s1 = std::sin(angles[0]);
-    const float c2 = std::cos(angles[1]), s2 = std::sin(angles[1]);
-    const float c3 = std::cos(angles[2]), s3 = std::sin(angles[2]);
-    // Rz(a3) * Ry(a2) * Rx(a1) by columns.
-    const float r[3][3] = {
-        { c3 * c2, s3 * c2, -s2 },
-        { s2 * s1 * c3 - s3 * c1, s2 * s1 * s3 + c3 * c1, c2 * s1 },
-        { s2 * c1 * c3 + s3 * s1, s2 * c1 * s3 - c3 * s1, c2 * c1 },
-    };
-
     std::vector<float> points;
     points.reserve(3 * vertexCount);
-    float pen = 0.0f;
-    for (const char character : text) {
-        const StrokeGlyph glyph(static_cast<unsigned char>(character));
-        for (int v = 0; v < glyph.count; ++v) {
-            const float x = pen + glyph.vertices[v][0];
-            const float y = glyph.vertices[v][1];
-            for (int axis = 0; axis < 3; ++axis)
-                points.push_back(position[axis] + scale[axis] * (r[0][axis] * x + r[1][axis] * y));
-        }
-        pen += strokeGlyphAdvance();
-    }
+    forEachStrokeTextVertex(text, position, angles, scale, [&points](const Vector3f& point) {
+        points.insert(points.end(), point.begin(), point.end());
+    });
     return addWeldedChunk(entry, PrimitiveLines, points.data(), nullptr, nullptr,
         static_cast<std::uint32_t>(points.size() / 3), assignedMaterial, roleCode, flags);
 }
