@@ -107,6 +107,7 @@ private slots:
     void codedChunkGoesToThePickingTable();
     void sortingOrdersTheScene();
     void fullTableOpensNothing();
+    void fullTableIsLoggedOnce();
     void fullBuffersDropVertices();
     void clipPlanesAndLightsStopAtTheirCapacity();
 };
@@ -527,6 +528,33 @@ void TestRenderFrame::fullTableOpensNothing()
     backend.fillScreenRect(frame, { 0, 0 }, { 1, 1 }, { 1, 1, 1, 1 });
     QCOMPARE(frame.recordCount(1), 2u);
     QCOMPARE(frame.records(1)[1].count, 6u);
+}
+
+void TestRenderFrame::fullTableIsLoggedOnce()
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtWarningMsg)
+                warnings.append(message);
+        });
+    RecordingBackend backend;
+    RenderCommands frame(1);
+    for (int picture = 0; picture < 2; ++picture) {
+        startFrame(backend, frame);
+        for (int list = 0; list < 3; ++list) {
+            backend.beginLineList(frame, { 1, 1, 1, 1 }, 1);
+            backend.endDrawList(frame);
+        }
+        backend.fillScreenRect(frame, { 0, 0 }, { 1, 1 }, { 1, 1, 1, 1 });
+        backend.fillScreenRect(frame, { 0, 0 }, { 1, 1 }, { 1, 1, 1, 1 });
+    }
+    qInstallMessageHandler(previous);
+    QCOMPARE(frame.recordCount(0), 1u);
+    QCOMPARE(frame.recordCount(1), 1u);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.first().startsWith("Render frame:"));
 }
 
 void TestRenderFrame::fullBuffersDropVertices()

@@ -83,8 +83,9 @@ public:
     }
     std::vector<DrawRecord>& records(int table) { return m_tables[table]; }
     const std::vector<DrawRecord>& records(int table) const { return m_tables[table]; }
-    /// A new default record at the end of the table, or null when the table is full; the
-    /// pointer stays valid until the next record of that table.
+    /// A new default record at the end of the table, or null when the table is full or its
+    /// memory cannot grow (the first refusal is logged); the pointer stays valid until the next
+    /// record of that table.
     DrawRecord* appendRecord(int table);
     /// Empties the three tables (their memory is kept for the next frame).
     void clearRecords();
@@ -114,8 +115,11 @@ public:
     std::uint32_t lightCount = 0;
 
 private:
+    void refuse(const char* why);
+
     std::uint32_t m_recordCapacity;
     std::vector<DrawRecord> m_tables[tableCount];
+    bool m_refusalLogged = false;
 };
 
 } // namespace xqtgl
