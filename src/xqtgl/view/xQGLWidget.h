@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "geometry/geometry3D/BoundingBox.h"
+#include "geometry/geometry3D/Plane.h"
+#include "geometry/geometry3D/Point.h"
+#include "xqtgl/camera/xQGLCamera.h"
+#include "xqtgl/overlays/labels.h"
+#include "xqtgl/render/RenderCommands.h"
+#include "xqtgl/view/ClippingOptions.h"
+#include "xqtgl/view/WorkingPlaneOptions.h"
+#include "xqtgl/view/xQGLWidgetOptions.h"
+
+#include <QElapsedTimer>
+#include <QGLFunctions>
+#include <QGLWidget>
+#include <QList>
+#include <QPair>
+#include <QVector>
+
+#include <cstdint>
+#include <memory>
+
+class QGLPixelBuffer;
+
+namespace xqtgl {
+
+class IPainter;
+class ISceneGraph;
+class RenderBackend;
+class xQGLAnimation;
+class xQGLLocation;
+class xQGLPainter;
+class xQGLView;
+class xQGLWidgetHandler;
+
+/// The OpenGL 3D view. Every paint records a frame into its render frame (camera, lights,
+/// clipping planes, the view's own aids, the scene graph's visible chunks and the painter
+/// objects), has the process-wide render backend draw it, then lets its post-painters paint over
+/// it with a QPainter. It selects objects by colour-coded off-screen drawing and by frustum,
+/// converts between model points and widget pixels (origin top left), holds one interaction
+/// handler that receives its input events, and turns the scene graph's change lists into Qt
+/// signals. It owns its camera, options, render frame, pixel buffer and handler; the scene graph,
+/// the location and the painters of its lists belong to others. GUI thread only.
+class xQGLWidget : public QGLWidget, protected QGLFunctions
+{
+    Q_OBJECT
+
+public:
+    /// Requests a format with sample buffers; where none is offered the view comes up without
+    /// them. Tests may lower the number of records per table of the render frame.
+    explicit xQGLWidget(QWidget* parent = nullptr,
+        std::uint32_t frameRecordCapacity = RenderCommands::defaultRecordCapacity);
+    ~xQGLWidget() override;
+
+    xQGLCamera* camera() { return &m_camera; }
+    const xQGLCamera* camera() const { return &m_camera; }
+    xQGLWidgetOptions* options() { return &m_options; }
+    const xQGLWidgetOptions* options() const { return &m_options; }
+    ClippingOptions* clippingOptions() { return &m_clippingOptions; }
+    WorkingPlaneOptions* workingPlaneOptions() { return &m_workingPlaneOptions; }
+
+    /// The project's geo-reference for point labels; not owned, may be null.
+    xQGLLocation* location() const { return m_location; }
+    void setLocation(xQGLLocation* location) { m_location = location; }
+
+    /// While set, painting does nothing at all (closing a project, transforming objects).
+    bool isPaintingSuspended() const { return m_paintingSuspended; }
+    void setPaintingSuspended(bool suspended) { m_paintingSuspended = suspended; }
+    /// Set while a navigation handler drags: the grid is left out and painter objects draw their
+    /// reduced picture when the options allow it.
+    bool fastPaint() const { return m_fastPaint; }
+    /// Emits fastPaintChanged when the flag changes.
+    void setFastPaint(bool on);
+    /// Set by the scene graph's notifications; the next tick repaints; paintGL clears it.
+    bool sceneChanged() const { return m_sceneChanged; }
+    bool isClippingCalculationRunning() const { return m_clippingCalculationRunning; }
+    double clippingProgress() const { return m_clippingProgress; }
+    /// (active, name) pairs kept by the clipping handler; while one is active the view is framed.
+    QVector<QPair<bool, QString>>& clippingMarkers() { return m_clippingMarkers; }
+
+    /// Adds the painter object unless it is listed already; not owned.
+    void addPainterObject(xQGLPainter* painter);
+    /// Removes every occurrence and disconnects the object's signals from the view.
+    void removePainterObject(xQGLPainter* painter);
+    const QList<xQGLPainter*>& painterObjects() const { return m_painterObjects; }
+
+    /// The scene graph's box; the box from (-2, -2, 0) to (2, 2, 2) when the scene holds
+    /// nothing or there is no scene graph.
+    geometry3D::BoundingBox sceneBoundingBox() const;
+    /// Draws the pixmap onto the view from the top left in tiles of at most 1000 x 1000 pixels;
+    /// false when no QPainter could be opened on the view.
+    bool blitPixmap(const QPixmap& pixmap);
+    /// Repaints at once and grabs the finished picture as a 32-bit RGB image, then shows it.
+    QImage grabPicture();
+
+    // Selection. Pixels count from the top left of the view.
+    /// The scene graph's answer for the selected surfaces near the point, within a fiftieth of the
+    /// point's distance from the eye.
+    virtual geometry3D::Point snapToSelected(const geometry3D::Point& point);
+    /// Selects what is drawn in the rectangle by colour-coded off-screen drawing. Each
+    /// post-painter is offered the rectangle first; one that takes it cancels the selection. Mode
+    /// 0 replaces the selection, other modes keep it; flagA off makes the selection composite
+    /// aware, flagB asks for outermost composites, flagC goes to the post-painters.
+    virtual void selectByCodes(
+        int x, int y, int width, int height, int mode, bool flagA, bool flagB, bool flagC);
+    /// Selects the objects inside the part of the view volume behind the rectangle; mode and
+    /// flagA as above, flagB unused.
+    virtual void selectByFrustum(
+        int x, int y, int width, int height, int mode, bool flagA, bool flagB);
+    /// Mode 0 clears the selection; then a hit under the pixel selects (or, with toggle,
+    /// toggles) the surface hit by the ray from the eye through the picked point.
+    virtual void pickAtPixel(int x, int y, int mode, bool toggle);
+
+    // Projections through the matrices of the frame drawn last.
+    QPoint projectToScreen(const geometry3D::Point& point) const;
+    /// As projectToScreen; inFront is false for a point behind the camera's near plane.
+    QPoint projectToScreenChecked(const geometry3D::Point& point, bool& inFront) const;
+    /// False when both end points lie behind the near plane; otherwise both are projected.
+    bool projectSegmentToScreen(
+        const geometry3D::Point& a, const geometry3D::Point& b, QPoint& pa, QPoint& pb) const;
+    /// The model point at the pixel and window depth (0 near, 1 far).
+    geometry3D::Point unproject(double x, double y, double depth) const;
+    /// The model point under the pixel, read from the depth buffer. With hit given: hit tells
+    /// whether something was drawn there, and a missed pixel gives the point at depth 0.995.
+    geometry3D::Point pointAtPixel(int x, int y, bool* hit = nullptr);
+    /// True when an enabled clipping plane cuts the point away.
+    bool isPointClipped(const geometry3D::Point& point) const;
+    /// The outward planes bounding the part of the view behind the rectangle (four sides, and in
+    /// orthographic projection a fifth one through the eye); with clipping, also every enabled
+    /// clipping plane turned to face away from what it keeps. A point lies inside when it is not
+    /// in front of any of them.
+    void pickingPlanes(QList<geometry3D::Plane>& planes, int x, int y, int width, int height,
+        bool withClipping) const;
+    bool isPointInRect(const geometry3D::Point& point, int x, int y, int width, int height,
+        bool withClipping) const;
+    bool isPointInView(const geometry3D::Point& point, bool withClipping) const;
+
+    // The view's own aids (their drawing lives in overlays/).
+    void drawGroundGrid();
+    void drawGridLines(double spacing);
+    void drawSceneBox();
+    void drawAxesCross();
+    /// The 2D axis indicator in the lower left corner, with its own QPainter.
+    void drawAxisIndicator();
+    /// The information box of a model point next to a screen point.
+    void drawInfoBox(QPainter* painter, const QPoint& screenPoint,
+        const geometry3D::Point& modelPoint, const QString& text);
+
+    /// Off-screen picking uses pixel buffers where available; tests switch them off to take the
+    /// hidden-widget way.
+    static void setPixelBuffersAllowed(bool allowed);
+    static bool pixelBuffersAllowed();
+    /// The off-screen buffer of the last selection; null before the first.
+    const QGLPixelBuffer* pixelBuffer() const { return m_pixelBuffer.get(); }
+
+signals:
+    void selectionFinished();
+    void visibilityChangeFinished();
+    void eyePositionChanged(geometry3D::Point p);
+    void navigationModeChanged(QString mode);
+    void animationCreated(xqtgl::xQGLAnimation*);
+    void animationRemoved(xqtgl::xQGLAnimation*);
+    void boundingBoxChanged(geometry3D::BoundingBox bb);
+    void viewpointActivated(xqtgl::xQGLView*);
+    void fastPaintChanged(bool);
+    void widgetResized();
+    void clippingProgressValue(double);
+
+public slots:
+    /// Deletes the current handler and makes this one current: its cursor, its mouse tracking,
+    /// navigationModeChanged with its name. The view owns it from then on. Nothing when it is the
+    /// current one; null leaves the view without a handler.
+    void setWidgetHandler(xqtgl::xQGLWidgetHandler* wHandler);
+    xqtgl::xQGLWidgetHandler* currentHandler() const { return m_currentHandler.get(); }
+    /// The current handler's name; empty without a handler.
+    QString navigationMode() const;
+    void emitSelectionChanged();
+    void emitVisibilityChanged();
+    void autoSwap(bool v);
+    bool autoSwap() const;
+    void addPrePainter(xqtgl::IPainter* painter);
+    void removePrePainter(xqtgl::IPainter* painter);
+    /// Appends the painter; the same painter may be listed twice.
+    void addPostPainter(xqtgl::IPainter* painter);
+    /// Removes every occurrence.
+    void removePostPainter(xqtgl::IPainter* painter);
+    QList<xqtgl::IPainter*> getPrePainterList() const { return m_prePainters; }
+    QList<xqtgl::IPainter*> getPostPainterList() const { return m_postPainters; }
+    /// Keeps the scene graph (not owned) and registers the view in its change lists once.
+    void setSceneGraph(xqtgl::ISceneGraph* sceneGraph);
+    xqtgl::ISceneGraph* getSceneGraph() const { return m_sceneGraph; }
+    xqtgl::RenderCommands* getRenderCommands() const { return m_frame.get(); }
+    void onClippingProgressValueChanged(double value);
+    void onClippingDataCalculationStarted();
+    void onClippingDataCalculationFinished();
+    /// The current handler's timer step, then a repaint when the scene changed.
+    virtual void updateTick(double dt);
+    /// Repaints now and again every 16 ms for as long as the view lives.
+    void invalidateWidget();
+    QString getScreenshotLastPath() const { return m_screenshotLastPath; }
+    void setScreenshotLastPath(const QString& p) { m_screenshotLastPath = p; }
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int width, int height) override;
+    void paintGL() override;
+    void paintEvent(QPaintEvent* event) override;
+
+    /// Records and draws one frame, then the axis indicator and the post-painters.
+    void renderScene();
+
+private:
+    static void onSceneVisibilityFinished(void* receiver);
+    static void onSceneSelectionFinished(void* receiver);
+    static void onSceneBoundingBoxChanged(void* receiver, const Vector3f&, const Vector3f&);
+    static void onSceneChanged(void* receiver);
+
+    /// The installed render backend; its absence is logged once.
+    RenderBackend* backend();
+    /// beginFrame with the camera's matrices and the enabled clipping planes.
+    void beginCameraFrame(RenderBackend& backend);
+    /// Records and draws the coded frame into the current context.
+    void drawCodedFrame(RenderBackend& backend);
+    /// The codes of the rectangle, drawn off-screen; the rectangle lies inside the view.
+    std::vector<std::uint32_t> readCodes(int x, int y, int width, int height);
+    /// False when no pixel buffer could be made current.
+    bool readCodesFromPixelBuffer(
+        int x, int y, int width, int height, std::vector<std::uint32_t>& codes);
+    std::vector<std::uint32_t> readCodesFromHiddenWidget(int x, int y, int width, int height);
+    /// The enabled clipping planes as (a, b, c, d) keeping a x + b y + c z + d >= 0.
+    std::uint32_t enabledClipPlanes(Vector4f* planes) const;
+    /// The frame rate and clipping labels and the clipping frame.
+    void paintLabels();
+
+    xQGLCamera m_camera;
+    xQGLWidgetOptions m_options;
+    ClippingOptions m_clippingOptions;
+    WorkingPlaneOptions m_workingPlaneOptions;
+    QList<xQGLPainter*> m_painterObjects;
+    QList<IPainter*> m_prePainters;
+    QList<IPainter*> m_postPainters;
+    std::unique_ptr<xQGLWidgetHandler> m_currentHandler;
+    std::unique_ptr<QGLPixelBuffer> m_pixelBuffer;
+    std::unique_ptr<RenderCommands> m_frame;
+    ISceneGraph* m_sceneGraph = nullptr;
+    xQGLLocation* m_location = nullptr;
+    QString m_screenshotLastPath;
+    QVector<QPair<bool, QString>> m_clippingMarkers;
+    QElapsedTimer m_frameTimer;
+    qint64 m_frameMilliseconds = 0;
+    bool m_fastPaint = false;
+    bool m_sceneChanged = false;
+    bool m_paintingSuspended = false;
+    bool m_clippingCalculationRunning = false;
+    double m_clippingProgress = 0.0;
+    bool m_loggedNoBackend = false;
+    bool m_loggedNullPainter = false;
+    /// Set while grabPicture reads the picture before it is shown.
+    bool m_holdSwap = false;
+};
+
+} // namespace xqtgl
