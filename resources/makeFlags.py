@@ -4,23 +4,10 @@
 
 Run by hand when the icons change; the PNG files are committed."""
 import os
-import struct
-import zlib
+
+from pngFile import write_png
 
 W = H = 16
-
-
-def png(path, pixels):
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def horizontal(*bands):
@@ -67,4 +54,4 @@ flags = {
 
 here = os.path.dirname(os.path.abspath(__file__))
 for code, pixels in flags.items():
-    png(os.path.join(here, "language", f"{code}_16x16.png"), pixels)
+    write_png(os.path.join(here, "language", f"{code}_16x16.png"), pixels)

@@ -6,25 +6,12 @@ ticks between them.
 
 Run by hand when the image changes; the PNG file is committed."""
 import os
-import struct
-import zlib
+
+from pngFile import write_png
 
 W, H = 64, 128
 BAR = (40, 40, 40, 90)
 MARK = (255, 255, 255, 230)
-
-
-def png(path, pixels):
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def main():
@@ -53,7 +40,7 @@ def main():
     fill(31, 32, 33, 98, MARK)
 
     here = os.path.dirname(os.path.abspath(__file__))
-    png(os.path.join(here, "misc", "zoomInOut_64x128.png"), pixels)
+    write_png(os.path.join(here, "misc", "zoomInOut_64x128.png"), pixels)
 
 
 if __name__ == "__main__":

@@ -167,6 +167,7 @@ private slots:
     void suspendedPaintingTouchesNothing();
     void painterObjectsRecordOncePerFrame();
     void postPaintersPaintOverTheFrame();
+    void aidsArePaintedOverThePicture();
     void busyViewLogsAndGoesOn();
     void frameThatCannotGrowLogsOnce();
     void sceneBoundingBoxFallsBackForAnEmptyScene();
@@ -551,6 +552,40 @@ void TestGlView::postPaintersPaintOverTheFrame()
         const QPoint centre = m_view->projectToScreen(centreOf(m_scene.cubes[0]));
         QVERIFY(near(pixel(image, centre), toColor(orange)));
     }
+}
+
+void TestGlView::aidsArePaintedOverThePicture()
+{
+    const QImage plain = m_view->grabPicture();
+    xQGLWidgetOptions& options = *m_view->options();
+    options.setDrawOverlayOrigin(true);
+    options.setShowFramerate(true);
+    options.setClippingPlane(geometry3D::Plane(geometry3D::Point(0, 0, -1), -100.0), 5);
+    options.setClippingPlaneEnabled(true, 5); // keeps everything below z = 100
+    m_view->clippingMarkers().append({ true, QStringLiteral("section") });
+    const QImage image = m_view->grabPicture();
+    m_view->clippingMarkers().clear();
+    options.setClippingPlaneEnabled(false, 5);
+    options.setShowFramerate(false);
+    options.setDrawOverlayOrigin(false);
+
+    // The axis indicator starts 100 pixels from the left and the bottom.
+    const QPoint base(100, viewHeight - 100);
+    QVERIFY(image.pixel(base) != plain.pixel(base));
+    // The clipping label in the top left corner, the frame-rate label in the bottom left one.
+    QVERIFY(near(pixel(image, QPoint(14, 14)), QColor(QStringLiteral("#a0be3c")), 8));
+    QVERIFY(pixel(image, QPoint(14, viewHeight - 46)).lightness()
+        < pixel(plain, QPoint(14, viewHeight - 46)).lightness());
+    // The dotted frame of an active clipping marker along the edges.
+    int framed = 0;
+    for (int y = 20; y < viewHeight - 60; ++y) {
+        if (near(pixel(image, QPoint(0, y)), QColor(QStringLiteral("#8bb34f")), 8))
+            ++framed;
+    }
+    QVERIFY2(framed > 20, qPrintable(QString::number(framed)));
+    // The plane keeps the whole scene.
+    const QPoint cube = m_view->projectToScreen(centreOf(m_scene.cubes[0]));
+    QVERIFY(near(pixel(image, cube), toColor(orange)));
 }
 
 void TestGlView::busyViewLogsAndGoesOn()

@@ -42,19 +42,19 @@ void addLine(RenderBackend& backend, RenderCommands& frame, const Vector3f& a, c
     backend.addVertex(frame, b, {}, {});
 }
 
-/// The multiples k of the spacing with start <= k * spacing <= end, as first and last k; false
-/// when there are none or more than the limit.
-bool gridMultiples(
-    double start, double end, double spacing, double limit, double& first, double& last)
+/// The multiples k of the spacing with start <= k * spacing <= end, as the first k and the
+/// number of further ones; false when there are none.
+bool gridMultiples(double start, double end, double spacing, double& first, double& further)
 {
     // Candidates rounded half away from zero, then moved inside the range.
     first = std::round(start / spacing);
     if (first * spacing < start)
         first += 1.0;
-    last = std::round(end / spacing);
+    double last = std::round(end / spacing);
     if (last * spacing > end)
         last -= 1.0;
-    return std::isfinite(first) && std::isfinite(last) && first <= last && last - first < limit;
+    further = last - first;
+    return std::isfinite(first) && std::isfinite(last) && first <= last;
 }
 
 } // namespace
@@ -114,18 +114,18 @@ void recordGridLines(
 {
     if (!(spacing > 0.0) || !std::isfinite(spacing))
         return;
-    // Lines beyond what the vertex buffer holds would be dropped anyway; a tiny spacing must not
-    // keep the paint cycle counting.
-    const double limit = backend.vertexCapacity() / 2.0 + 1.0;
-    double first, last;
-    if (gridMultiples(area.minY, area.maxY, spacing, limit, first, last)) {
-        for (double i = 0.0; i <= last - first; i += 1.0) {
+    // Lines beyond what the vertex buffer holds are dropped anyway; a tiny spacing must not keep
+    // the paint cycle counting through them.
+    const double room = backend.vertexCapacity() / 2.0;
+    double first, further;
+    if (gridMultiples(area.minY, area.maxY, spacing, first, further)) {
+        for (double i = 0.0; i <= std::min(further, room); i += 1.0) {
             const double y = (first + i) * spacing;
             addLine(backend, frame, toFloats(area.minX, y, 0), toFloats(area.maxX, y, 0));
         }
     }
-    if (gridMultiples(area.minX, area.maxX, spacing, limit, first, last)) {
-        for (double i = 0.0; i <= last - first; i += 1.0) {
+    if (gridMultiples(area.minX, area.maxX, spacing, first, further)) {
+        for (double i = 0.0; i <= std::min(further, room); i += 1.0) {
             const double x = (first + i) * spacing;
             addLine(backend, frame, toFloats(x, area.minY, 0), toFloats(x, area.maxY, 0));
         }

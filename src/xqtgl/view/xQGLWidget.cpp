@@ -3,6 +3,7 @@
 
 #include "xqtgl/camera/xQGLLight.h"
 #include "xqtgl/handlers/xQGLWidgetHandler.h"
+#include "xqtgl/overlays/labels.h"
 #include "xqtgl/overlays/sceneOverlays.h"
 #include "xqtgl/painters/IPainter.h"
 #include "xqtgl/painters/xQGLPainter.h"
@@ -167,7 +168,9 @@ QImage xQGLWidget::grabPicture()
     makeCurrent();
     glReadBuffer(GL_BACK);
     const QImage image = grabFrameBuffer(false);
-    swapBuffers();
+    if (m_swapHeld)
+        swapBuffers();
+    m_swapHeld = false;
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -394,7 +397,9 @@ void xQGLWidget::paintEvent(QPaintEvent* event)
     QGLWidget::paintEvent(event);
     m_frameMilliseconds = m_frameTimer.elapsed();
     paintLabels();
-    if (isValid() && !m_holdSwap)
+    if (m_holdSwap)
+        m_swapHeld = true;
+    else if (isValid())
         swapBuffers();
     setAutoBufferSwap(swapping);
 }

@@ -5,7 +5,6 @@
 #include "geometry/geometry3D/Plane.h"
 #include "geometry/geometry3D/Point.h"
 #include "xqtgl/camera/xQGLCamera.h"
-#include "xqtgl/overlays/labels.h"
 #include "xqtgl/render/RenderCommands.h"
 #include "xqtgl/view/ClippingOptions.h"
 #include "xqtgl/view/WorkingPlaneOptions.h"
@@ -22,6 +21,7 @@
 #include <memory>
 
 class QGLPixelBuffer;
+class QPainter;
 
 namespace xqtgl {
 
@@ -256,8 +256,10 @@ private:
     double m_clippingProgress = 0.0;
     bool m_loggedNoBackend = false;
     bool m_loggedNullPainter = false;
-    /// Set while grabPicture reads the picture before it is shown.
+    /// Set while grabPicture reads the picture before it is shown; a paint meanwhile leaves the
+    /// swap to it.
     bool m_holdSwap = false;
+    bool m_swapHeld = false;
 };
 
 } // namespace xqtgl
