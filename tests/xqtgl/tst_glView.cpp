@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGLPixelBuffer>
 #include <QPainter>
+#include <QScreen>
 #include <QtTest>
 
 #include <algorithm>
@@ -138,6 +139,8 @@ double distanceToRay(const geometry3D::Point& point, const geometry3D::Point& or
 
 } // namespace
 
+Q_DECLARE_METATYPE(geometry3D::BoundingBox)
+
 /// The 3D view drawing for real with Mesa: the frame with its aids, projections both ways,
 /// depth picking, selection by codes and by frustum, suspended painting, painter objects and
 /// post-painters, and the faults of painting inside painting and of a frame that cannot grow.
@@ -171,6 +174,8 @@ private slots:
     void busyViewLogsAndGoesOn();
     void frameThatCannotGrowLogsOnce();
     void sceneBoundingBoxFallsBackForAnEmptyScene();
+    void blitPixmapDrawsEveryTile();
+    void slotsOfTheQtInterface();
 
 private:
     QColor pixel(const QImage& image, const QPoint& point) const
@@ -187,6 +192,7 @@ private:
 
 void TestGlView::initTestCase()
 {
+    qRegisterMetaType<geometry3D::BoundingBox>();
     m_backend = std::make_unique<CountingBackend>();
     RenderBackend::setInstance(m_backend.get());
     RenderStore::setInstance(&m_store);
@@ -633,6 +639,81 @@ void TestGlView::sceneBoundingBoxFallsBackForAnEmptyScene()
     QCOMPARE(m_view->sceneBoundingBox(), geometry3D::BoundingBox(-2, 2, -2, 2, 0, 2));
     empty.removeCallbacks(m_view.get());
     m_view->setSceneGraph(&m_scene);
+}
+
+void TestGlView::blitPixmapDrawsEveryTile()
+{
+    // Wider than one tile of 1000 pixels: the second tile column comes from the same place of
+    // the pixmap.
+    xQGLWidget wide;
+    wide.setFixedSize(1100, 120);
+    wide.move(0, 0);
+    wide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wide));
+    wide.grabPicture();
+    QPixmap pixmap(1100, 120);
+    pixmap.fill(Qt::red);
+    {
+        QPainter painter(&pixmap);
+        painter.fillRect(QRect(1000, 0, 100, 120), Qt::blue);
+    }
+    QVERIFY(wide.blitPixmap(pixmap));
+    const QImage shown = wide.screen()->grabWindow(wide.winId()).toImage();
+    QCOMPARE(QColor(shown.pixel(500, 60)), QColor(Qt::red));
+    QCOMPARE(QColor(shown.pixel(1050, 60)), QColor(Qt::blue));
+}
+
+void TestGlView::slotsOfTheQtInterface()
+{
+    m_view->setScreenshotLastPath("/tmp/shots");
+    QCOMPARE(m_view->getScreenshotLastPath(), QStringLiteral("/tmp/shots"));
+    m_view->setScreenshotLastPath("");
+    QVERIFY(m_view->getScreenshotLastPath().isEmpty());
+    QCOMPARE(m_view->getSceneGraph(), &m_scene);
+    QVERIFY(m_view->getRenderCommands());
+
+    QSignalSpy progress(m_view.get(), &xQGLWidget::clippingProgressValue);
+    m_view->onClippingDataCalculationStarted();
+    QVERIFY(m_view->isClippingCalculationRunning());
+    m_view->onClippingProgressValueChanged(0.25);
+    QCOMPARE(m_view->clippingProgress(), 0.25);
+    QCOMPARE(progress.count(), 1);
+    QCOMPARE(progress.at(0).at(0).toDouble(), 0.25);
+    m_view->onClippingDataCalculationFinished();
+    QVERIFY(!m_view->isClippingCalculationRunning());
+    QCOMPARE(m_view->clippingProgress(), 0.0);
+
+    SquarePainter a, b;
+    m_view->addPrePainter(&a);
+    m_view->addPostPainter(&a);
+    m_view->addPostPainter(&b);
+    m_view->addPostPainter(&a);
+    QCOMPARE(m_view->getPrePainterList(), QList<IPainter*>({ &a }));
+    QCOMPARE(m_view->getPostPainterList(), QList<IPainter*>({ &a, &b, &a }));
+    m_view->removePostPainter(&a);
+    m_view->removePrePainter(&a);
+    QCOMPARE(m_view->getPostPainterList(), QList<IPainter*>({ &b }));
+    QVERIFY(m_view->getPrePainterList().isEmpty());
+    m_view->removePostPainter(&b);
+
+    // Registering the same view twice leaves one registration per list.
+    m_view->setSceneGraph(&m_scene);
+    QCOMPARE(m_scene.sceneChangedCallbacks.size(), 1);
+    QCOMPARE(m_scene.boundingBoxChangedCallbacks.size(), 1);
+    QSignalSpy box(m_view.get(), &xQGLWidget::boundingBoxChanged);
+    QSignalSpy selection(m_view.get(), &xQGLWidget::selectionFinished);
+    QSignalSpy visibility(m_view.get(), &xQGLWidget::visibilityChangeFinished);
+    m_scene.boundingBoxChangedCallbacks.call({}, {});
+    m_scene.selectionFinishedCallbacks.call();
+    m_scene.visibilityFinishedCallbacks.call();
+    QCOMPARE(box.count(), 1);
+    QCOMPARE(box.at(0).at(0).value<geometry3D::BoundingBox>(), m_view->sceneBoundingBox());
+    QCOMPARE(selection.count(), 1);
+    QCOMPARE(visibility.count(), 1);
+    QVERIFY(m_view->sceneChanged());
+    m_view->autoSwap(false);
+    QVERIFY(!m_view->autoSwap());
+    m_view->autoSwap(true);
 }
 
 QTEST_MAIN(TestGlView)
