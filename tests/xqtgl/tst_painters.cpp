@@ -77,6 +77,8 @@ void TestPainters::painterObjectsHaveTheirOwnIdentity()
     QVERIFY(!a.parent());
     QVERIFY(a.inherits("xqtgl::xQGLPainter"));
     QVERIFY(dynamic_cast<model::IObject*>(&a));
+    QCOMPARE(static_cast<model::IObject*>(a.qt_metacast("model::IObject")),
+        static_cast<model::IObject*>(&a));
 }
 
 void TestPainters::defaultHooksNeverTakeAClick()

@@ -359,7 +359,9 @@ void xQGLWidget::renderScene()
     if (m_sceneGraph)
         m_sceneGraph->drawScene(*m_frame);
     const bool fast = m_options.enableFastPaint() && m_fastPaint;
-    for (xQGLPainter* painter : m_painterObjects) {
+    // A painter object may leave the list while it records.
+    const QList<xQGLPainter*> painterObjects = m_painterObjects;
+    for (xQGLPainter* painter : painterObjects) {
         if (fast)
             painter->renderFast(*m_frame, m_options);
         else
