@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -151,6 +153,7 @@ class TestGlView : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void frameShowsBackgroundCubesAndAxes();
@@ -225,6 +228,12 @@ void TestGlView::init()
     m_view->setPaintingSuspended(false);
     m_view->grabPicture();
     m_scene.clearCalls();
+}
+
+void TestGlView::cleanup()
+{
+    m_view->makeCurrent();
+    QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 void TestGlView::cleanupTestCase()
