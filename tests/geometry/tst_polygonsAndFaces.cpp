@@ -19,6 +19,7 @@ using geometry3D::TessellatedPolygon;
 using geometry3D::TriangleIndex;
 
 Q_DECLARE_METATYPE(QVector<Point>)
+Q_DECLARE_METATYPE(TriangleIndex)
 
 namespace {
 
@@ -218,6 +219,42 @@ private slots:
         geometry3D::findBoundaryEdges({ TriangleIndex(4, 4, 5) }, appended, &innerAppended);
         QCOMPARE(appended, (QVector<IndexEdge> { { 7, 8 } }));
         QCOMPARE(innerAppended, (QVector<IndexEdge> { { 9, 9 }, { 4, 5 } }));
+    }
+
+    void countedBoundaryEdges_data()
+    {
+        QTest::addColumn<QVector<TriangleIndex>>("triangles");
+        QTest::addColumn<QVector<IndexEdge>>("expected");
+
+        QTest::newRow("square: the diagonal cancels")
+            << QVector<TriangleIndex> { TriangleIndex(0, 1, 2), TriangleIndex(2, 3, 0) }
+            << QVector<IndexEdge> { { 0, 1 }, { 1, 2 }, { 2, 3 }, { 3, 0 } };
+        QTest::newRow("closed tetrahedron: nothing pending")
+            << QVector<TriangleIndex> { TriangleIndex(0, 2, 1), TriangleIndex(0, 1, 3),
+                   TriangleIndex(1, 2, 3), TriangleIndex(2, 0, 3) }
+            << QVector<IndexEdge> {};
+        // Unlike findBoundaryEdges, an edge pending twice is listed twice.
+        QTest::newRow("same triangle twice: every edge twice")
+            << QVector<TriangleIndex> { TriangleIndex(0, 1, 2), TriangleIndex(0, 1, 2) }
+            << QVector<IndexEdge> { { 0, 1 }, { 0, 1 }, { 1, 2 }, { 1, 2 }, { 2, 0 }, { 2, 0 } };
+        // Three triangles on one edge: two of them cancel, the third stays pending.
+        QTest::newRow("three on one edge") << QVector<TriangleIndex> { TriangleIndex(0, 1, 2),
+            TriangleIndex(1, 0, 3), TriangleIndex(0, 1, 4) }
+                                           << QVector<IndexEdge> { { 0, 1 }, { 1, 2 }, { 2, 0 },
+                                                  { 0, 3 }, { 3, 1 }, { 1, 4 }, { 4, 0 } };
+        // The edge from a corner to itself is skipped; the other two cancel.
+        QTest::newRow("collapsed triangle")
+            << QVector<TriangleIndex> { TriangleIndex(4, 4, 5) } << QVector<IndexEdge> {};
+    }
+
+    void countedBoundaryEdges()
+    {
+        QFETCH(QVector<TriangleIndex>, triangles);
+        QFETCH(QVector<IndexEdge>, expected);
+        QVector<IndexEdge> edges { { 7, 8 } };
+        geometry3D::countedBoundaryEdges(triangles, edges);
+        QCOMPARE(edges.first(), IndexEdge(7, 8));
+        QCOMPARE(sorted(edges.mid(1)), sorted(expected));
     }
 
     void faceKeepsOnlyValidTriangles()

@@ -34,6 +34,8 @@ public:
     /// The outline's planarity test of the polygon value.
     using TessellatedPolygon::isPlanar;
     PlanarState planarState() const { return m_planarState; }
+    /// Takes a verdict known from elsewhere, which isPlanar then answers without computing.
+    void setPlanarState(PlanarState state) { m_planarState = state; }
     /// Sum of the lengths of the boundary edges.
     double boundaryLength() const;
 

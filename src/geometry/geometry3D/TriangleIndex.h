@@ -37,4 +37,10 @@ using IndexEdge = QPair<int, int>;
 void findBoundaryEdges(const QVector<TriangleIndex>& triangles, QVector<IndexEdge>& boundary,
     QVector<IndexEdge>* inner = nullptr);
 
+/// The boundary edges of the triangles by counting: every directed edge (a, b) with a != b, in
+/// triangle order, cancels one pending (b, a) or else is counted as pending itself. The pending
+/// edges are appended to `edges` as often as they are pending, in the order they were first
+/// counted, so an edge that two triangles run through in the same direction is appended twice.
+void countedBoundaryEdges(const QVector<TriangleIndex>& triangles, QVector<IndexEdge>& edges);
+
 } // namespace geometry3D
