@@ -11,6 +11,18 @@ function(zelta_add_library name)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# zelta_add_header_library(<name> HEADERS <files...> [PUBLIC_DEPS <targets...>])
+# A component of templates only: an interface library that gives its users the include path and
+# its dependencies. The headers are recorded so that the layer guard knows which component owns
+# them.
+function(zelta_add_header_library name)
+    cmake_parse_arguments(ARG "" "" "HEADERS;PUBLIC_DEPS" ${ARGN})
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_DEPS})
+    set_target_properties(${name} PROPERTIES ZELTA_HEADERS "${ARG_HEADERS}")
+endfunction()
+
 # zelta_add_test(<name> SOURCES <files...> LIBS <targets...> [GL])
 # One Qt Test executable per test file, registered with CTest as <component>.<name>. Tests run
 # with the offscreen platform unless they need OpenGL (GL), which runs under the caller's display.
@@ -51,19 +63,27 @@ function(_zelta_collect_targets dir out)
 endfunction()
 
 # zelta_write_layer_map(<file>)
-# Writes, for every library and executable, its type, source folder, sources and linked targets,
-# one "key value" line each; the layer guard reads it.
+# Writes, for every library (header-only ones included) and executable, its type, source folder,
+# sources and linked targets, one "key value" line each; the layer guard reads it.
 function(zelta_write_layer_map file)
     _zelta_collect_targets(${PROJECT_SOURCE_DIR} targets)
     set(content "")
     foreach(target ${targets})
         get_target_property(type ${target} TYPE)
-        if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$")
+        if(type STREQUAL "INTERFACE_LIBRARY")
+            # Header-only components list their headers as sources and link what they use.
+            get_target_property(sources ${target} ZELTA_HEADERS)
+            get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+        elseif(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$")
+            get_target_property(sources ${target} SOURCES)
+            get_target_property(links ${target} LINK_LIBRARIES)
+        else()
             continue()
         endif()
+        if(NOT sources)
+            set(sources "")
+        endif()
         get_target_property(dir ${target} SOURCE_DIR)
-        get_target_property(sources ${target} SOURCES)
-        get_target_property(links ${target} LINK_LIBRARIES)
         if(NOT links)
             set(links "")
         endif()
