@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/geometry3D/Segment.h"
 #include "geometry/geometry3D/alignmentCurves.h"
-#include "geometryTestSupport.h"
+#include "support/geometryTestSupport.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "geometryTestSupport.h"
+#include "support/geometryTestSupport.h"
 
 #include "geometry/geometry3D/Point.h"
 #include "geometry/geometry3D/frames.h"

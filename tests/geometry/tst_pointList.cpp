@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/geometry3D/PointList.h"
-#include "geometryTestSupport.h"
+#include "support/geometryTestSupport.h"
 
 #include <QtTest>
 

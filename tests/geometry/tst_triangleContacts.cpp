@@ -3,7 +3,7 @@
 #include "geometry/geometry3D/triangleContacts.h"
 #include "geometry/vmp/Vector.h"
 #include "geometry/vmp/aMatrix.h"
-#include "geometryTestSupport.h"
+#include "support/geometryTestSupport.h"
 
 #include <QtTest>
 
