@@ -8,6 +8,7 @@
 #include "model/values/domains.h"
 
 #include "RenderScope.h"
+#include "elementTestSupport.h"
 
 #include <QtTest>
 
@@ -53,79 +54,12 @@ struct BoundsCounter
     domainGeometry3D::GeometryBoundedElement* last = nullptr;
 };
 
-/// One chunk of an entry as read back from the store.
-struct Chunk
-{
-    std::uint32_t number = 0;
-    std::uint32_t kind = 0;
-    std::uint32_t flags = 0;
-    std::uint32_t vertexCount = 0;
-    std::uint32_t indexCount = 0;
-    std::uint32_t material = 0;
-    /// The input vertices before welding: the position of every index.
-    std::vector<Point> vertices;
-};
-
-std::vector<Chunk> chunksWithTag(
-    const xqtgl::RenderStore& store, std::uint32_t entry, std::uint32_t tag)
-{
-    std::vector<Chunk> result;
-    for (std::uint32_t c = store.firstChunk(entry); c != 0; c = store.nextChunk(c)) {
-        if (store.chunkRole(c) != tag)
-            continue;
-        Chunk chunk { c, store.chunkKind(c), store.chunkFlags(c), store.vertexCount(c),
-            store.indexCount(c), store.assignedMaterial(c), {} };
-        const float* p = store.positions(c);
-        for (std::uint32_t i = 0; i < chunk.indexCount; ++i) {
-            const std::uint32_t v = store.indices(c)[i];
-            chunk.vertices.push_back(Point(p[3 * v], p[3 * v + 1], p[3 * v + 2]));
-        }
-        result.push_back(chunk);
-    }
-    return result;
-}
-
-int chunkCount(const xqtgl::RenderStore& store, std::uint32_t entry)
-{
-    int count = 0;
-    for (std::uint32_t c = store.firstChunk(entry); c != 0; c = store.nextChunk(c))
-        ++count;
-    return count;
-}
-
 /// A chunk of one point in the entry's main geometry, standing for what a subclass draws.
 std::uint32_t addMainChunk(xqtgl::RenderStore& store, std::uint32_t entry)
 {
     const float position[3] = { 0.0f, 0.0f, 0.0f };
     return store.addWeldedChunk(
         entry, xqtgl::PrimitivePoints, position, nullptr, nullptr, 1, 0, 0, 0);
-}
-
-geometry3D::OBB makeOBB(const Point& corner, const Point& e1, const Point& e2, const Point& e3)
-{
-    geometry3D::OBB box;
-    box.setCorner(corner.x, corner.y, corner.z);
-    box.setAxis(0, e1);
-    box.setAxis(1, e2);
-    box.setAxis(2, e3);
-    return box;
-}
-
-/// Identity, then the rotation (row-vector form) about the axis by the angle and a translation.
-geometry3D::STR rotation(int axis, double angle, const Point& translation)
-{
-    geometry3D::STR t;
-    t.reset();
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const int i = (axis + 1) % 3;
-    const int j = (axis + 2) % 3;
-    t.rotation(i, i) = c;
-    t.rotation(i, j) = s;
-    t.rotation(j, i) = -s;
-    t.rotation(j, j) = c;
-    t.translation = translation;
-    return t;
 }
 
 bool samePoint(const Point& a, const Point& b, double tolerance = 1e-6)

@@ -96,6 +96,9 @@ public:
 protected:
     /// The box, created empty when missing; for computeBoundingBox of the subclasses.
     geometry3D::BoundingBox& ensureBoundingBox();
+    /// Calls the bounds-changed callback when one is installed; subclasses call it after they
+    /// replaced draw data of their entry.
+    void notifyBoundsChanged();
 
 private:
     /// Replaces the lines of the 3D oriented box with those of the current box (none when there
@@ -109,7 +112,6 @@ private:
     /// Adds the twelve edges of the box spanned at the corner as the lines of the tag.
     void addBoxLines(const geometry3D::Point& corner, const geometry3D::Point& edge1,
         const geometry3D::Point& edge2, const geometry3D::Point& edge3, std::uint32_t tag);
-    void notifyBoundsChanged();
 
     void* m_boundsChangedContext = nullptr;
     BoundsChangedCallback m_boundsChanged = nullptr;
