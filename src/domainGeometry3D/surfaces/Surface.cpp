@@ -88,16 +88,12 @@ qint32 polygonOwner(int polygon)
     return static_cast<qint32>(Surface::PolygonOwnerBit | std::uint32_t(polygon));
 }
 
-/// Appends the boundary edges (and, when given, the inner edges) of the triangles, each batch in
-/// ascending order so that the edge list does not depend on hashing.
+/// Appends the boundary edges and, with withInner, the inner edges of the triangles.
 void appendTriangleEdges(
     const QVector<TriangleIndex>& triangles, QVector<IndexEdge>& edges, bool withInner)
 {
-    QVector<IndexEdge> boundary;
     QVector<IndexEdge> inner;
-    geometry3D::findBoundaryEdges(triangles, boundary, withInner ? &inner : nullptr);
-    std::sort(boundary.begin(), boundary.end());
-    edges += boundary;
+    geometry3D::findBoundaryEdges(triangles, edges, withInner ? &inner : nullptr);
     edges += inner;
 }
 

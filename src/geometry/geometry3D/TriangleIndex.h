@@ -33,7 +33,7 @@ using IndexEdge = QPair<int, int>;
 /// Sorts the directed edges of the triangles: an edge used by two triangles in opposite
 /// directions is inner (appended once to `inner` when given, in the direction it was first met);
 /// every other edge, one used once or only in one direction, is appended once to `boundary`, in
-/// no particular order. Edges from a corner to itself are left out. Both outputs are appended to.
+/// the order first met. Edges from a corner to itself are left out. Both outputs are appended to.
 void findBoundaryEdges(const QVector<TriangleIndex>& triangles, QVector<IndexEdge>& boundary,
     QVector<IndexEdge>* inner = nullptr);
 
