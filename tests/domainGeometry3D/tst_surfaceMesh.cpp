@@ -358,7 +358,10 @@ private slots:
         QVERIFY(!opening->isCompositePart());
         QVERIFY(!composite.isCompositePart());
         QVERIFY(!part->hasParts());
-        composite.deleteAllChildren();
+        // Tree walks go by count, so they would not reach the opening: delete both here.
+        delete opening;
+        delete part;
+        QCOMPARE(composite.children().size(), 0);
     }
 
     void copyGeometryTakesTheMeshButNotTheIdentity()
