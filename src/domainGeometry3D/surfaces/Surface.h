@@ -203,8 +203,8 @@ public:
     bool ensureFaceData(int face);
     /// Rebuilds the display edges and their chunk: without faces and polygons the outline of the
     /// loose triangles, otherwise every side of the loose triangles, the outline of each face
-    /// and each polygon's given outline, each edge once. Only the emptying while edges are
-    /// switched off (the edge chunk then stays).
+    /// and each polygon's given outline, each edge once. While edges are switched off it only
+    /// empties the list and leaves the chunk as it was.
     void computeEdges();
     /// Empties the display edges and removes their chunk.
     void clearEdges();
