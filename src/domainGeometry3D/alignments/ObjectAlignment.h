@@ -132,7 +132,7 @@ public:
     /// polyline passes twice answers its later distance.
     double stationOfVertex(std::uint32_t vertex, bool withStart) const;
     /// The first polyline position at or after `from` whose station is not below the given one;
-    /// 0 before the alignment, the last position at or after its end.
+    /// 0 before the alignment, the last position at or after its end; -1 without polyline.
     int polylineIndexAtStation(double station, int from) const;
     /// The points from station a to station b (clamped to the alignment): the points at both
     /// stations and the polyline vertices strictly between, each moved by offset to the right
