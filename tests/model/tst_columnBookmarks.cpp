@@ -67,39 +67,22 @@ QString readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-/// An object tree with a column configuration.
-class ColumnsHierarchy : public TestHierarchy
-{
-public:
-    ColumnsHierarchy(IProject* project, IContainer* root)
-        : TestHierarchy(project, root, QStringLiteral("tree"))
-        , m_columns(project)
-    { }
-    TableColumnsModel* columnsModel() const override
-    {
-        return const_cast<TableColumnsModel*>(&m_columns);
-    }
-
-private:
-    TableColumnsModel m_columns;
-};
-
 /// A domain project with two object trees, each with its column configuration.
 class TwoTreeProject : public IProject
 {
 public:
     TwoTreeProject()
         : IProject(DomainGeometry, nullptr, nullptr)
-        , m_first(this, &m_root)
-        , m_second(this, &m_root)
+        , m_first(this, &m_root, QStringLiteral("first"))
+        , m_second(this, &m_root, QStringLiteral("second"))
     { }
     IObjectHierarchy* objectHierarchy() const override
     {
-        return const_cast<ColumnsHierarchy*>(&m_first);
+        return const_cast<TestHierarchy*>(&m_first);
     }
     IObjectHierarchy* secondObjectHierarchy() const override
     {
-        return const_cast<ColumnsHierarchy*>(&m_second);
+        return const_cast<TestHierarchy*>(&m_second);
     }
     IContainer* createContainer(IObject*, const QString&) override { return nullptr; }
     void setDomainTexts() override { }
@@ -108,8 +91,8 @@ public:
 
 private:
     Container m_root;
-    ColumnsHierarchy m_first;
-    ColumnsHierarchy m_second;
+    TestHierarchy m_first;
+    TestHierarchy m_second;
 };
 
 } // namespace
@@ -556,10 +539,12 @@ void TestColumnBookmarks::clearingTheProjectEmptiesBothTrees()
     QCOMPARE(first.rowCount(), 0);
     QCOMPARE(second.rowCount(), 0);
 
-    // Trees without column configuration are passed over.
+    // A project with one tree clears that one.
     testSupport::TestProject plain(DomainGeometry);
-    QVERIFY(!plain.objectHierarchy()->columnsModel());
+    TableBookmarkModel& only = plain.objectHierarchy()->columnsModel()->bookmarks();
+    only.addBookmarkWithColumns("Plan", 1, {});
     plain.clearProject();
+    QCOMPARE(only.rowCount(), 0);
 }
 
 QTEST_MAIN(TestColumnBookmarks)

@@ -117,7 +117,10 @@ void TestTableColumns::init()
     m_project = std::make_unique<TestProject>(DomainGeometry);
     m_types = &m_project->propertyTypeModel();
     m_columns = std::make_unique<TableColumnsModel>(m_project.get());
-    QCOMPARE(m_types->columnModels(), QList<TableColumnsModel*> { m_columns.get() });
+    // The project's own tree registered its column model first.
+    QCOMPARE(m_types->columnModels(),
+        (QList<TableColumnsModel*> {
+            m_project->hierarchy().columnsModel(), m_columns.get() }));
     m_types->setKeys(
         { column("A", "m"), column("B", "cm", true), column("C"), column("D", "kg"), column("E") });
     QCOMPARE(m_columns->rowCount(), 5);

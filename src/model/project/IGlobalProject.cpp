@@ -88,6 +88,8 @@ QString IGlobalProject::shortDescription() const { return QString(); }
 
 QString IGlobalProject::longDescription() const { return QString(); }
 
+QFont IGlobalProject::displayFont() const { return QFont(); }
+
 QList<PropertyTypeKey> IGlobalProject::projectInfoKeys() const
 {
     QList<PropertyTypeKey> keys;

@@ -11,6 +11,7 @@
 #include "basic/IProgressDelegate.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -63,6 +64,9 @@ public:
     /// The project's name, the base of its sibling files and folders.
     virtual QString projectName() const = 0;
     virtual QString projectUser() const = 0;
+
+    /// The font in which views show the project's objects; the application's default font here.
+    virtual QFont displayFont() const;
 
     /// The keys of the fixed project information ("ID", "VariantNumber", ...), then those of the
     /// project's own properties.

@@ -37,23 +37,6 @@ namespace {
 const QString ruleTypeName = QStringLiteral("vqLinkRule");
 const QString ruleValueTypeName = QStringLiteral("vqLinkRuleValue");
 
-/// The walk of the containment tests: true at the first element whose status matches; it
-/// descends only into members that are elements and containers at once.
-bool containsWithStatus(const IProject* project, IContainer* container, quint32 mask)
-{
-    for (int i = 0; i < container->count(); ++i) {
-        auto* element = dynamic_cast<Element*>(container->childAt(i));
-        if (!element)
-            continue;
-        if (statusMatches(project->status(element), mask, true))
-            return true;
-        auto* inner = dynamic_cast<IContainer*>(element);
-        if (inner && containsWithStatus(project, inner, mask))
-            return true;
-    }
-    return false;
-}
-
 /// Appends the objects below the container that are elements and that the test accepts, in
 /// tree order; references stand for their targets.
 template <typename Accept>
@@ -477,7 +460,7 @@ void IProject::collectByStatus(QSet<Element*>& out, quint32 mask, bool wanted) c
 bool IProject::containsStatus(quint32 mask) const
 {
     IContainer* root = hierarchyRoot();
-    return root && containsWithStatus(this, root, mask);
+    return root && containsElementWithStatus(this, root, mask, true);
 }
 
 void IProject::collectVisible(QSet<Element*>& out) const

@@ -28,4 +28,22 @@ void collectElementsByStatus(const IProject* project, IContainer* container, QSe
     }
 }
 
+bool containsElementWithStatus(
+    const IProject* project, IContainer* container, quint32 mask, bool wanted)
+{
+    if (!container)
+        return false;
+    for (int i = 0; i < container->count(); ++i) {
+        auto* element = dynamic_cast<Element*>(container->childAt(i));
+        if (!element)
+            continue;
+        if (statusMatches(project->status(element), mask, wanted))
+            return true;
+        auto* inner = dynamic_cast<IContainer*>(element);
+        if (inner && containsElementWithStatus(project, inner, mask, wanted))
+            return true;
+    }
+    return false;
+}
+
 } // namespace model

@@ -20,4 +20,9 @@ bool statusMatches(quint32 status, quint32 mask, bool wanted);
 void collectElementsByStatus(const IProject* project, IContainer* container, QSet<Element*>& out,
     int depth, quint32 mask, bool wanted, int maxDepth);
 
+/// True at the first element below the container, at any depth, whose status matches the mask
+/// and wanted. The walk passes over members that are no elements and does not descend into them.
+bool containsElementWithStatus(
+    const IProject* project, IContainer* container, quint32 mask, bool wanted);
+
 } // namespace model

@@ -33,6 +33,8 @@ inline const QString objectNamePropertyName = QStringLiteral("_OBJECT_NAME_");
 inline const QString objectIdPropertyName = QStringLiteral("_OBJECT_ID_");
 /// The name property as files of earlier program versions call it.
 inline const QString legacyNamePropertyName = QStringLiteral("vqName");
+/// The ID property as files of earlier program versions call it.
+inline const QString legacyIdPropertyName = QStringLiteral("vqID");
 
 // Names of the fixed project information of the global project.
 inline const QString projectInfoIdName = QStringLiteral("ID");
