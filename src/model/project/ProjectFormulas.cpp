@@ -8,6 +8,7 @@
 #include "model/project/IProject.h"
 #include "model/values/IProperty.h"
 #include "model/values/dataTypes.h"
+#include "model/values/delimitedTexts.h"
 
 #include "basic/ErrorCode.h"
 #include "basic/IProgress.h"
@@ -34,9 +35,6 @@ const QString averageInheritedText = QStringLiteral("=AVG_INH");
 const QString minMaxText = QStringLiteral("=MINMAX");
 const QString minMaxInheritedText = QStringLiteral("=MINMAX_INH");
 const QString sumLinkedText = QStringLiteral("=SUM_LINKED");
-const QString placeholderStart = QStringLiteral("[[");
-const QString placeholderEnd = QStringLiteral("]]");
-const QString typeSeparator = QStringLiteral("##");
 /// Formulas naming geometry values can only be evaluated by the geometry project.
 const QString geometryMark = QStringLiteral("##geometry");
 constexpr int geometryDomain = 1;
@@ -118,16 +116,16 @@ QStringList placeholdersOf(const QString& text)
     QStringList result;
     int from = 0;
     while (true) {
-        const int start = text.indexOf(placeholderStart, from);
+        const int start = text.indexOf(placeholderOpen, from);
         if (start < 0)
             break;
-        const int end = text.indexOf(placeholderEnd, start + placeholderStart.size());
+        const int end = text.indexOf(placeholderClose, start + placeholderOpen.size());
         if (end < 0)
             break;
         const QString inner = text.mid(start + 2, end - start - 2);
         if (!result.contains(inner))
             result.append(inner);
-        from = end + placeholderEnd.size();
+        from = end + placeholderClose.size();
     }
     return result;
 }
@@ -139,8 +137,8 @@ QString replacePlaceholders(const QString& text, const QHash<QString, QString>& 
     QString result;
     int from = 0;
     while (true) {
-        const int start = text.indexOf(placeholderStart, from);
-        const int end = start < 0 ? -1 : text.indexOf(placeholderEnd, start + 2);
+        const int start = text.indexOf(placeholderOpen, from);
+        const int end = start < 0 ? -1 : text.indexOf(placeholderClose, start + 2);
         if (end < 0) {
             result += text.midRef(from);
             return result;
@@ -608,7 +606,7 @@ QString ProjectFormulas::expandPlaceholders(basic::ErrorCode& code, const QStrin
 
     QHash<QString, QString> replacements;
     for (const QString& placeholder : placeholdersOf(text)) {
-        const QStringList parts = placeholder.split(typeSeparator);
+        const QStringList parts = placeholder.split(placeholderPartSeparator);
         if (parts.size() != 2)
             continue;
         const QString& name = parts[0];

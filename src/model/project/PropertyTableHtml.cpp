@@ -77,6 +77,16 @@ bool PropertyTableHtml::isOpenableLink(const QString& address)
         || scheme == QLatin1String("mailto") || scheme == QLatin1String("file");
 }
 
+QString PropertyTableHtml::takeGroup(QString& label)
+{
+    const int colon = label.indexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return QString();
+    const QString group = label.left(colon);
+    label = label.mid(colon + 1);
+    return group;
+}
+
 QString PropertyTableHtml::valueCellText(const QVariant& value, int dataType)
 {
     const QString text = value.toString();
@@ -182,12 +192,7 @@ QString PropertyTableHtml::html(const QList<Element*>& elements, int maxElements
         QString shown = name;
         if (useDisplayNames && type)
             shown = type->displayText();
-        QString group;
-        const int colon = shown.indexOf(QLatin1Char(':'));
-        if (colon > 0) {
-            group = shown.left(colon);
-            shown = shown.mid(colon + 1);
-        }
+        const QString group = takeGroup(shown);
         if (group != currentGroup) {
             currentGroup = group;
             if (!group.isEmpty()) {

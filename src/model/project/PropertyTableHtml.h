@@ -37,6 +37,9 @@ public:
     static QString valueCellText(const QVariant& value, int dataType);
     /// Whether a link to the address may be offered: http, https, mailto and file only.
     static bool isOpenableLink(const QString& address);
+    /// Takes the group prefix off a label ("Pset:Width" gives the group "Pset" and leaves
+    /// "Width"); an empty group when the label has no ":" after its first character.
+    static QString takeGroup(QString& label);
 
 private:
     void fill(const QList<Element*>& elements, bool onlyActiveTypes);
