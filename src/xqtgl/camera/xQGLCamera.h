@@ -92,6 +92,10 @@ public:
     /// As setPoi; when the view looked nearly straight down or up, the eye moves along so that
     /// the view only shifts.
     void movePoi(const geometry3D::Point& poi);
+    /// Sets both points together, checking their distance to each other rather than to the old
+    /// values (a restored or interpolated position may put the eye where the old point of
+    /// interest was); true when they changed.
+    bool setEyeAndPoi(const geometry3D::Point& eye, const geometry3D::Point& poi);
 
     // Navigation; angles in radians, distances in world units. These change the points silently
     // for amounts of ordinary size (see the thresholds in the source); handlers work on a copy.
@@ -152,9 +156,6 @@ private:
     void notifyChanged();
     /// Records and signals when the amount's magnitude exceeds the threshold.
     void notifyIfBeyond(double amount, double threshold);
-    /// Sets both points together, checking their distance to each other rather than to the old
-    /// values; true when they changed.
-    bool setEyeAndPoi(const geometry3D::Point& eye, const geometry3D::Point& poi);
 
     CameraParameters m_parameters;
     int m_historyIndex = -1;
