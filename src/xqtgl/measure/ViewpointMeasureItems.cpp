@@ -3,6 +3,8 @@
 
 #include "geometry/geometry3D/MeshGenerator.h"
 #include "xqtgl/measure/measureKeys.h"
+#include "xqtgl/painters/MeasureItemsPainter.h"
+#include "xqtgl/view/xQGLWidget.h"
 
 #include <QVariantList>
 
@@ -89,6 +91,12 @@ void ViewpointMeasureItems::copyTo(ViewpointMeasureItems& target) const
     for (const std::unique_ptr<geometry3D::Face>& face : faces)
         target.faces.push_back(std::make_unique<geometry3D::Face>(*face));
     target.dimensions = dimensions;
+}
+
+void ViewpointMeasureItems::applyToView(xQGLWidget* view) const
+{
+    if (view && view->measureItemsPainter())
+        copyTo(view->measureItemsPainter()->items());
 }
 
 QVariantMap ViewpointMeasureItems::write(const QStringList& excludedKeys) const

@@ -15,6 +15,8 @@
 
 namespace xqtgl {
 
+class xQGLWidget;
+
 /// A measured distance: its two ends.
 using MeasureLine = geometry3D::LineSegment;
 
@@ -44,6 +46,9 @@ public:
     bool isEmpty() const;
     /// The target is emptied and receives copies of all five lists.
     void copyTo(ViewpointMeasureItems& target) const;
+    /// copyTo the view's current measurement set (its measure items painter); nothing without
+    /// one.
+    void applyToView(xQGLWidget* view) const;
 
     QVector<geometry3D::Point> points;
     QVector<MeasureLine> lines;

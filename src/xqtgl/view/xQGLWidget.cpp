@@ -6,6 +6,7 @@
 #include "xqtgl/overlays/labels.h"
 #include "xqtgl/overlays/sceneOverlays.h"
 #include "xqtgl/painters/IPainter.h"
+#include "xqtgl/painters/MeasureItemsPainter.h"
 #include "xqtgl/painters/xQGLPainter.h"
 #include "xqtgl/render/RenderBackend.h"
 #include "xqtgl/render/frameMath.h"
@@ -287,6 +288,7 @@ void xQGLWidget::invalidateWidget()
 void xQGLWidget::initializeGL()
 {
     initializeGLFunctions(context());
+    m_measureItemsPainter = std::make_unique<MeasureItemsPainter>();
     if (RenderBackend* renderBackend = backend())
         renderBackend->initialize();
 }
@@ -377,13 +379,16 @@ void xQGLWidget::renderScene()
     setAutoBufferSwap(false);
     if (m_options.drawOverlayOrigin())
         drawAxisIndicator();
-    if (!m_postPainters.isEmpty()) {
+    const bool measurements = m_measureItemsPainter && !m_measureItemsPainter->items().isEmpty();
+    if (!m_postPainters.isEmpty() || measurements) {
         QPainter painter(this);
         if (painter.isActive()) {
             // A painter may leave the list while it paints.
             const QList<IPainter*> painters = m_postPainters;
             for (IPainter* postPainter : painters)
                 postPainter->paint(this, &painter);
+            if (measurements)
+                m_measureItemsPainter->paint(this, &painter);
         }
     }
     setAutoBufferSwap(swapping);

@@ -27,6 +27,7 @@ namespace xqtgl {
 
 class IPainter;
 class ISceneGraph;
+class MeasureItemsPainter;
 class RenderBackend;
 class xQGLAnimation;
 class xQGLLocation;
@@ -84,6 +85,9 @@ public:
     /// Removes every occurrence and disconnects the object's signals from the view.
     void removePainterObject(xQGLPainter* painter);
     const QList<xQGLPainter*>& painterObjects() const { return m_painterObjects; }
+    /// The painter of the view's current measurements, drawn after the post-painters; created
+    /// with the GL context, null before.
+    MeasureItemsPainter* measureItemsPainter() const { return m_measureItemsPainter.get(); }
 
     /// The scene graph's box; the box from (-2, -2, 0) to (2, 2, 2) when the scene holds
     /// nothing or there is no scene graph.
@@ -241,6 +245,7 @@ private:
     QList<IPainter*> m_prePainters;
     QList<IPainter*> m_postPainters;
     std::unique_ptr<xQGLWidgetHandler> m_currentHandler;
+    std::unique_ptr<MeasureItemsPainter> m_measureItemsPainter;
     std::unique_ptr<QGLPixelBuffer> m_pixelBuffer;
     std::unique_ptr<RenderCommands> m_frame;
     ISceneGraph* m_sceneGraph = nullptr;
