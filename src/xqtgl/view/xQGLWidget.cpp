@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xqtgl/view/xQGLWidget.h"
 
+#include "basic/strings.h"
+#include "xqtgl/camera/AnimationTable.h"
+#include "xqtgl/camera/standardViews.h"
+#include "xqtgl/camera/xQGLAnimation.h"
 #include "xqtgl/camera/xQGLLight.h"
 #include "xqtgl/handlers/xQGLWidgetHandler.h"
 #include "xqtgl/overlays/labels.h"
@@ -16,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QGLPixelBuffer>
+#include <QInputDialog>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -77,6 +82,7 @@ void normalizeRectangle(int& x, int& y, int& width, int& height)
 
 xQGLWidget::xQGLWidget(QWidget* parent, std::uint32_t frameRecordCapacity)
     : QGLWidget(QGLFormat(QGL::SampleBuffers), parent)
+    , m_animations(std::make_unique<AnimationTable>())
     , m_frame(std::make_unique<RenderCommands>(frameRecordCapacity))
 {
     if (isValid())
@@ -534,6 +540,113 @@ void xQGLWidget::drawInfoBox(QPainter* painter, const QPoint& screenPoint,
     const geometry3D::Point& modelPoint, const QString& text)
 {
     paintInfoBox(painter, screenPoint, infoBoxLines(text, modelPoint, m_options, m_location));
+}
+
+// Standard views and animations
+
+void xQGLWidget::zoomBoundingBox(const geometry3D::BoundingBox& box)
+{
+    xQGLCamera camera(m_camera);
+    fitCameraToBox(camera, box);
+    m_camera.assign(camera);
+}
+
+void xQGLWidget::zoomAll()
+{
+    // The scene's own box: an empty scene has nothing to fit.
+    if (!m_sceneGraph)
+        return;
+    const geometry3D::BoundingBox box = m_sceneGraph->boundingBox();
+    if (box.isValid())
+        zoomBoundingBox(box);
+}
+
+void xQGLWidget::placeObliqueView(bool fromMaxX, bool fromMaxY)
+{
+    const geometry3D::BoundingBox box = sceneBoundingBox();
+    m_camera.setEye(obliqueViewEye(box, fromMaxX, fromMaxY));
+    m_camera.setPoi(box.center());
+}
+
+void xQGLWidget::viewXY()
+{
+    // One change for listeners: the fitted view.
+    const bool blocked = m_camera.blockSignals(true);
+    placeObliqueView(false, false);
+    if (height() > 0)
+        m_camera.setAspectRatio(double(width()) / double(height()));
+    m_camera.blockSignals(blocked);
+    zoomAll();
+}
+
+void xQGLWidget::view_XY()
+{
+    placeObliqueView(true, false);
+    repaint();
+}
+
+void xQGLWidget::view_X_Y()
+{
+    placeObliqueView(true, true);
+    repaint();
+}
+
+void xQGLWidget::viewX_Y()
+{
+    placeObliqueView(false, true);
+    repaint();
+}
+
+void xQGLWidget::lookAlongAxis(const geometry3D::Point& direction)
+{
+    const geometry3D::Point centre = sceneBoundingBox().center();
+    const double distance = m_camera.eye().distance(m_camera.poi());
+    xQGLCamera camera(m_camera);
+    camera.setPoi(centre);
+    camera.setEye(centre - direction * distance);
+    m_camera.assign(camera);
+}
+
+void xQGLWidget::view_X() { lookAlongAxis(geometry3D::Point(1.0, 0.0, 0.0)); }
+
+void xQGLWidget::view_negX() { lookAlongAxis(geometry3D::Point(-1.0, 0.0, 0.0)); }
+
+void xQGLWidget::view_Y() { lookAlongAxis(geometry3D::Point(0.0, 1.0, 0.0)); }
+
+void xQGLWidget::view_negY() { lookAlongAxis(geometry3D::Point(0.0, -1.0, 0.0)); }
+
+void xQGLWidget::createAnimation()
+{
+    bool accepted = false;
+    QString name = QInputDialog::getText(this, tr("New Animation"), tr("Enter name of animation:"),
+        QLineEdit::Normal, QString(), &accepted, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (!accepted)
+        return;
+    if (name.isEmpty())
+        name = tr("newAnimation");
+    auto animation = std::make_unique<xQGLAnimation>();
+    animation->setName(basic::uniqueName(name, m_animations->names(), QLatin1Char('~')));
+    xQGLAnimation* created = animation.get();
+    m_animations->insertNew(std::move(animation));
+    emit animationCreated(created);
+}
+
+int xQGLWidget::insertAnimationCopy(int key, const xQGLAnimation& animation)
+{
+    auto copy = std::make_unique<xQGLAnimation>(animation);
+    xQGLAnimation* inserted = copy.get();
+    const int used = m_animations->insertAt(key, std::move(copy));
+    emit animationCreated(inserted);
+    return used;
+}
+
+void xQGLWidget::deleteAllAnimations()
+{
+    // Every listener hears of every removal before the first animation goes.
+    const QList<xQGLAnimation*> animations = m_animations->animations().values();
+    for (xQGLAnimation* animation : animations)
+        emit animationRemoved(animation);
+    m_animations->takeAll();
 }
 
 // Selection

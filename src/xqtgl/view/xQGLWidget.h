@@ -25,6 +25,7 @@ class QPainter;
 
 namespace xqtgl {
 
+class AnimationTable;
 class IPainter;
 class ISceneGraph;
 class MeasureItemsPainter;
@@ -151,6 +152,16 @@ public:
     void drawInfoBox(QPainter* painter, const QPoint& screenPoint,
         const geometry3D::Point& modelPoint, const QString& text);
 
+    /// Places the camera so that the box fills the view (fitCameraToBox on a copy, assigned
+    /// back).
+    void zoomBoundingBox(const geometry3D::BoundingBox& box);
+
+    /// The view's camera animations.
+    const AnimationTable& animations() const { return *m_animations; }
+    /// Takes a copy of the animation under the first free key from the given one on, announces
+    /// it with animationCreated and returns the key used; the caller keeps the animation.
+    int insertAnimationCopy(int key, const xQGLAnimation& animation);
+
     /// Off-screen picking uses pixel buffers where available; tests switch them off to take the
     /// hidden-widget way.
     static void setPixelBuffersAllowed(bool allowed);
@@ -172,6 +183,25 @@ signals:
     void clippingProgressValue(double);
 
 public slots:
+    /// Asks for a name (empty: "newAnimation"), makes it unique among the view's animations with
+    /// "~(n)", adds a new animation under it and announces it; a cancelled question adds nothing.
+    void createAnimation();
+    /// Announces the removal of every animation, then deletes them all.
+    void deleteAllAnimations();
+    // Standard views over the scene's box. The oblique views put the eye 10 units outside one
+    // of the box's vertical edges above its top and look at its centre; viewXY then fits the
+    // scene into the view. The axis views keep the camera's distance and look horizontally at
+    // the centre along one axis, changing the camera once.
+    void view_X();
+    void view_negX();
+    void view_Y();
+    void view_negY();
+    void viewXY();
+    void view_XY();
+    void view_X_Y();
+    void viewX_Y();
+    /// Fits the scene graph's box into the view; nothing for an empty scene.
+    void zoomAll();
     /// Deletes the current handler and makes this one current: its cursor, its mouse tracking,
     /// navigationModeChanged with its name. The view owns it from then on. Nothing when it is the
     /// current one; null leaves the view without a handler.
@@ -236,6 +266,10 @@ private:
     std::uint32_t enabledClipPlanes(Vector4f* planes) const;
     /// The frame rate and clipping labels and the clipping frame.
     void paintLabels();
+    /// Eye and point of interest of an oblique standard view, each through the camera's setter.
+    void placeObliqueView(bool fromMaxX, bool fromMaxY);
+    /// Looks along the direction at the scene's centre from the camera's present distance.
+    void lookAlongAxis(const geometry3D::Point& direction);
 
     xQGLCamera m_camera;
     xQGLWidgetOptions m_options;
@@ -246,6 +280,7 @@ private:
     QList<IPainter*> m_postPainters;
     std::unique_ptr<xQGLWidgetHandler> m_currentHandler;
     std::unique_ptr<MeasureItemsPainter> m_measureItemsPainter;
+    std::unique_ptr<AnimationTable> m_animations;
     std::unique_ptr<QGLPixelBuffer> m_pixelBuffer;
     std::unique_ptr<RenderCommands> m_frame;
     ISceneGraph* m_sceneGraph = nullptr;
