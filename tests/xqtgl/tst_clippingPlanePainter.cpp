@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordingBackend.h"
+#include "support/geometryTestSupport.h"
 #include "xqtgl/painters/ClippingPlanePainter.h"
 #include "xqtgl/view/xQGLWidgetOptions.h"
 
@@ -43,8 +44,6 @@ QVector<Point> vertices(const RenderCommands& frame, const DrawRecord& record)
     }
     return result;
 }
-
-bool near(const Point& a, const Point& b) { return a.distance(b) < 1e-6; }
 
 } // namespace
 
@@ -217,10 +216,10 @@ void TestClippingPlanePainter::dragCrossReachesFromEdgeToEdge()
     QCOMPARE(vertices(m_frame, records()[4]), QVector<Point>({ dragged }));
     const QVector<Point> cross = vertices(m_frame, records()[5]);
     QCOMPARE(cross.size(), 4);
-    QVERIFY(near(cross[0], Point(0, 0.25, 0)));
-    QVERIFY(near(cross[1], Point(3, 0.25, 0)));
-    QVERIFY(near(cross[2], Point(1, 0, 0)));
-    QVERIFY(near(cross[3], Point(1, 1, 0)));
+    QVERIFY(nearlyEqual(cross[0], Point(0, 0.25, 0), 1e-6));
+    QVERIFY(nearlyEqual(cross[1], Point(3, 0.25, 0), 1e-6));
+    QVERIFY(nearlyEqual(cross[2], Point(1, 0, 0), 1e-6));
+    QVERIFY(nearlyEqual(cross[3], Point(1, 1, 0), 1e-6));
     QCOMPARE(records()[5].width, 1.0f);
 }
 

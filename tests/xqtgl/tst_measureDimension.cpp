@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordingPaintDevice.h"
 #include "ViewFixture.h"
+#include "support/geometryTestSupport.h"
 #include "xqtgl/measure/MeasureDimension.h"
 
 #include <QtTest>
@@ -8,16 +9,7 @@
 using namespace xqtgl;
 using geometry3D::Point;
 
-namespace {
-
-bool near(const Point& a, const Point& b, double tolerance = 1e-9)
-{
-    return a.distance(b) <= tolerance;
-}
-
-QString text(const Point& p) { return QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z); }
-
-} // namespace
+namespace { } // namespace
 
 /// Dimensions: their planes and end squares, offsets, the key/value form, copies with extension
 /// points, and what they paint over a real view.
@@ -67,8 +59,8 @@ void TestMeasureDimension::constructionComputesTheGeometry()
     QVERIFY(!dimension.extension2());
     QCOMPARE(dimension.color(), QColor(Qt::yellow));
     // Each plane passes through its point and faces the other point.
-    QVERIFY(near(dimension.plane1().normal(), Point(0.6, 0.8, 0)));
-    QVERIFY(near(dimension.plane2().normal(), Point(-0.6, -0.8, 0)));
+    COMPARE_POINTS(dimension.plane1().normal(), Point(0.6, 0.8, 0));
+    COMPARE_POINTS(dimension.plane2().normal(), Point(-0.6, -0.8, 0));
     QVERIFY(qAbs(dimension.plane1().signedDistance(Point(1, 2, 3))) < 1e-12);
     QVERIFY(qAbs(dimension.plane2().signedDistance(Point(4, 6, 3))) < 1e-12);
     QVERIFY(dimension.plane1().signedDistance(Point(4, 6, 3)) > 0);
@@ -109,7 +101,7 @@ void TestMeasureDimension::endSquareStandsAcrossTheDimension()
     const Point expected[4] = { c + (e + f) * halfSide, c + (f - e) * halfSide,
         c - (e + f) * halfSide, c + (e - f) * halfSide };
     for (int k = 0; k < 4; ++k)
-        QVERIFY2(near(corners[k], expected[k], 1e-6), qPrintable(text(corners[k])));
+        QVERIFY2(nearlyEqual(corners[k], expected[k], 1e-6), QTest::toString(corners[k]));
 }
 
 void TestMeasureDimension::readAppliesThePresentCoordinates()
@@ -123,7 +115,7 @@ void TestMeasureDimension::readAppliesThePresentCoordinates()
     QCOMPARE(dimension.length(), 13.0);
     QCOMPARE(dimension.anchor2(), Point(3, 4, 12));
     QVERIFY(qAbs(dimension.plane2().signedDistance(Point(3, 4, 12))) < 1e-12);
-    QVERIFY(near(dimension.plane1().normal(), Point(3, 4, 12) / 13.0));
+    COMPARE_POINTS(dimension.plane1().normal(), Point(3, 4, 12) / 13.0);
 }
 
 void TestMeasureDimension::readOfNothingChangesNothing()
@@ -157,8 +149,8 @@ void TestMeasureDimension::offsetAlongTheDimensionKeepsItOnItsPlanes()
 {
     MeasureDimension dimension(Point(0, 0, 0), Point(4, 0, 0));
     dimension.offset(Point(1.5, 0, 0), true);
-    QVERIFY(near(dimension.point1(), Point(0, 0, 0)));
-    QVERIFY(near(dimension.point2(), Point(4, 0, 0)));
+    COMPARE_POINTS(dimension.point1(), Point(0, 0, 0));
+    COMPARE_POINTS(dimension.point2(), Point(4, 0, 0));
     QCOMPARE(dimension.length(), 4.0);
 }
 
@@ -166,8 +158,8 @@ void TestMeasureDimension::offsetAcrossMovesThePoints()
 {
     MeasureDimension dimension(Point(0, 0, 0), Point(4, 0, 0));
     dimension.offset(Point(1, 2, 3), true);
-    QVERIFY(near(dimension.point1(), Point(0, 2, 3)));
-    QVERIFY(near(dimension.point2(), Point(4, 2, 3)));
+    COMPARE_POINTS(dimension.point1(), Point(0, 2, 3));
+    COMPARE_POINTS(dimension.point2(), Point(4, 2, 3));
     QCOMPARE(dimension.anchor1(), Point(0, 0, 0));
     QCOMPARE(dimension.anchor2(), Point(4, 0, 0));
     QCOMPARE(dimension.length(), 4.0);
@@ -185,7 +177,7 @@ void TestMeasureDimension::offsetWithoutPlanesMovesThePlanes()
     QVERIFY(qAbs(dimension.plane2().signedDistance(Point(5, 2, 0))) < 1e-12);
     // A further offset along the dimension now keeps to the moved planes.
     dimension.offset(Point(3, 0, 0), true);
-    QVERIFY(near(dimension.point1(), Point(1, 2, 0)));
+    COMPARE_POINTS(dimension.point1(), Point(1, 2, 0));
 }
 
 void TestMeasureDimension::dimensionWithoutLengthStaysFinite()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ViewFixture.h"
 #include "geometry/geometry3D/BoundingBox.h"
+#include "support/geometryTestSupport.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -19,13 +20,6 @@ public:
 
     BoundingBox box;
 };
-
-bool near(const Point& a, const Point& b, double tolerance = 1e-9)
-{
-    return a.distance(b) <= tolerance;
-}
-
-QString text(const Point& p) { return QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z); }
 
 /// Whether two directions are parallel and point the same way.
 bool sameDirection(const Point& a, const Point& b)
@@ -91,7 +85,7 @@ void TestStandardViews::viewXYLooksOverTheMinimumCornerAndFits()
     }));
     QCOMPARE(camera().poi(), centre);
     QVERIFY2(sameDirection(camera().viewDirection(), centre - Point(-10, -10, 15)),
-        qPrintable(text(camera().eye())));
+        QTest::toString(camera().eye()));
     QCOMPARE(camera().aspectRatio(), double(ViewFixture::width) / ViewFixture::height);
     QCOMPARE(camera().angle(), before.angle);
     QCOMPARE(camera().up(), before.up);
@@ -153,8 +147,7 @@ void TestStandardViews::axisViewsKeepTheDistance()
     QCOMPARE(changed.count(), 1);
     const Point centre(10, 5, 2.5);
     QCOMPARE(camera().poi(), centre);
-    QVERIFY2(near(camera().eye(), centre - direction * distance, 1e-9),
-        qPrintable(text(camera().eye())));
+    COMPARE_POINTS(camera().eye(), centre - direction * distance);
     QCOMPARE(camera().angle(), before.angle);
     QCOMPARE(camera().up(), before.up);
 }
