@@ -40,6 +40,7 @@ void TestViewOptions::defaults()
     QVERIFY(!options.modelXYZ());
     QVERIFY(options.globalXYZ());
     QVERIFY(!options.gpsXY());
+    QVERIFY(!options.horizontal());
     const geometry3D::Point normals[6]
         = { { 1, 0, 0 }, { -1, 0, 0 }, { 0, 1, 0 }, { 0, -1, 0 }, { 0, 0, 1 }, { 0, 0, -1 } };
     for (int i = 0; i < 6; ++i) {
@@ -81,6 +82,7 @@ void TestViewOptions::settersSignalRealChangesWithThemselves()
     options.setDecimalPlaces(2);
     options.setBgColor(basic::Color3(1.0f, 1.0f, 1.0f));
     options.setDisplayFlags(1);
+    options.setHorizontal(false);
     QCOMPARE(changed.count(), 0);
 
     options.setDrawOrigin(false);
@@ -97,13 +99,15 @@ void TestViewOptions::settersSignalRealChangesWithThemselves()
     options.setModelXYZ(true);
     options.setGlobalXYZ(false);
     options.setGpsXY(true);
-    QCOMPARE(changed.count(), 14);
+    options.setHorizontal(true);
+    QCOMPARE(changed.count(), 15);
     for (const QList<QVariant>& arguments : changed)
         QCOMPARE(arguments.at(0).value<xQGLWidgetOptions*>(), &options);
     QVERIFY(!options.drawOrigin());
     QCOMPARE(options.gridDistanceBold(), 5.0);
     QCOMPARE(options.decimalPlaces(), 3);
     QVERIFY(options.gpsXY());
+    QVERIFY(options.horizontal());
 }
 
 void TestViewOptions::notANumberCountsAsAChange()

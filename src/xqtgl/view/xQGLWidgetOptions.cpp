@@ -70,6 +70,7 @@ void xQGLWidgetOptions::setDisplayFlags(std::uint8_t flags) { update(m_displayFl
 void xQGLWidgetOptions::setModelXYZ(bool on) { update(m_modelXYZ, on); }
 void xQGLWidgetOptions::setGlobalXYZ(bool on) { update(m_globalXYZ, on); }
 void xQGLWidgetOptions::setGpsXY(bool on) { update(m_gpsXY, on); }
+void xQGLWidgetOptions::setHorizontal(bool on) { update(m_horizontal, on); }
 
 void xQGLWidgetOptions::setLight(int index, const xQGLLight& light)
 {

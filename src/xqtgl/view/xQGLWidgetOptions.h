@@ -53,6 +53,9 @@ public:
     bool globalXYZ() const { return m_globalXYZ; }
     /// Point labels show latitude and longitude.
     bool gpsXY() const { return m_gpsXY; }
+    /// Extended distance labels show the horizontal distance and the height difference instead
+    /// of dx, dy and dz.
+    bool horizontal() const { return m_horizontal; }
 
     void setDrawOrigin(bool on);
     void setDrawOverlayOrigin(bool on);
@@ -68,6 +71,7 @@ public:
     void setModelXYZ(bool on);
     void setGlobalXYZ(bool on);
     void setGpsXY(bool on);
+    void setHorizontal(bool on);
 
     /// Light 0 to 7; the index is not checked.
     const xQGLLight& light(int index) const { return *m_lights[index]; }
@@ -109,6 +113,7 @@ private:
     bool m_modelXYZ = false;
     bool m_globalXYZ = true;
     bool m_gpsXY = false;
+    bool m_horizontal = false;
 };
 
 } // namespace xqtgl
