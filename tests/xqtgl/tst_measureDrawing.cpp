@@ -24,6 +24,7 @@ private slots:
 
     void distanceLabelTexts_data();
     void distanceLabelTexts();
+    void labelOptionsFollowTheViewOptions();
     void distanceLineIsCentredOnALongLine();
     void distanceLabelOfCloseEndsGoesLeftOfTheLine();
     void markerIsACrossAndAWhiteCircle();
@@ -88,6 +89,19 @@ void TestMeasureDrawing::distanceLabelTexts()
     QFETCH(QString, text);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(distanceLabelText(a, b, extended, { precision, heightMode }), text);
+}
+
+void TestMeasureDrawing::labelOptionsFollowTheViewOptions()
+{
+    xQGLWidgetOptions options;
+    DistanceLabelOptions labels = distanceLabelOptions(options);
+    QCOMPARE(labels.precision, 2);
+    QVERIFY(!labels.heightMode);
+    options.setDecimalPlaces(4);
+    options.setHorizontal(true);
+    labels = distanceLabelOptions(options);
+    QCOMPARE(labels.precision, 4);
+    QVERIFY(labels.heightMode);
 }
 
 void TestMeasureDrawing::distanceLineIsCentredOnALongLine()

@@ -57,7 +57,7 @@ QString fixed(double value, int decimals)
 
 DistanceLabelOptions distanceLabelOptions(const xQGLWidgetOptions& options)
 {
-    return { options.decimalPlaces(), false };
+    return { options.decimalPlaces(), options.horizontal() };
 }
 
 void drawProjectedLines(const xQGLWidget* view, QPainter* painter,

@@ -34,7 +34,8 @@ struct DistanceLabelOptions
     bool heightMode = false;
 };
 
-/// The label options the view's own options give: their decimals, without height mode.
+/// The label options the view's own options give: their decimals, and height mode when they ask
+/// for horizontal distances.
 DistanceLabelOptions distanceLabelOptions(const xQGLWidgetOptions& options);
 
 /// Draws the segment between the two points of every index pair whose projection succeeds
