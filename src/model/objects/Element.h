@@ -24,6 +24,9 @@ public:
     const QString& id() const override { return m_id; }
     const QString& name() const override { return m_name; }
     void setName(const QString& name) override { m_name = name; }
+    /// Gives the element another ID. Repositories file elements and values by ID: take the
+    /// element out of every repository that holds it first and register it again afterwards.
+    void setId(const QString& id) { m_id = id; }
 
     /// Writes "ID", "Name" and "ElementType" ("unknown" here), each unless its key is excluded.
     /// Derived elements call it and add their own keys.
