@@ -137,6 +137,11 @@ public:
     // --- Mesh data ---
 
     const QVector<geometry3D::TriangleIndex>& triangles() const { return m_triangles; }
+    /// The corner indices of triangle i; null when i is not a triangle number.
+    const geometry3D::TriangleIndex* triangle(int i) const
+    {
+        return i >= 0 && i < m_triangles.size() ? &m_triangles.at(i) : nullptr;
+    }
     const QVector<geometry3D::Float3>& triangleNormals() const { return m_triangleNormals; }
     /// 0 loose; face number | FaceOwnerBit; polygon number | PolygonOwnerBit.
     const QVector<qint32>& triangleOwners() const { return m_triangleOwners; }
