@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainGeometry3D/elements/GeometricElement.h"
 
+#include "domainGeometry3D/containers/GeometricContainer.h"
 #include "domainGeometry3D/materials/Material.h"
 #include "geometry/geometry2D/Point.h"
 #include "geometry/geometry3D/STR.h"
@@ -135,6 +136,46 @@ bool GeometricElement::readGeometry(const QVariantMap& map)
 void GeometricElement::paint2D(QPainter* painter) { Q_UNUSED(painter) }
 
 void GeometricElement::updateRenderData(Material* material) { Q_UNUSED(material) }
+
+void GeometricElement::setMaterial(Material* material)
+{
+    if (!material)
+        return;
+    if (!m_currentMaterial)
+        m_initialMaterial = material;
+    m_currentMaterial = material;
+    applyCurrentMaterial();
+}
+
+void GeometricElement::restoreOriginalMaterial()
+{
+    if (!m_initialMaterial)
+        return;
+    m_currentMaterial = m_initialMaterial;
+    applyCurrentMaterial();
+}
+
+void GeometricElement::setBaseMaterial(Material* material)
+{
+    if (!material)
+        return;
+    m_currentMaterial = material;
+    m_initialMaterial = material;
+    applyCurrentMaterial();
+}
+
+void GeometricElement::applyCurrentMaterial()
+{
+    updateRenderData(m_currentMaterial);
+    if (m_materialChanged)
+        m_materialChanged(m_materialChangedContext, this, m_currentMaterial);
+}
+
+GeometricContainer* GeometricElement::parentContainer() const
+{
+    model::IContainer* container = parent();
+    return container ? dynamic_cast<GeometricContainer*>(container->object()) : nullptr;
+}
 
 Material* GeometricElement::originalMaterial() const
 {

@@ -14,6 +14,7 @@ class QPainter;
 
 namespace domainGeometry3D {
 
+class GeometricContainer;
 class Material;
 
 /// The base of the elements that have points: surfaces, lines, points, texts, alignments and
@@ -87,6 +88,21 @@ public:
     geometry3D::Point* vertex(int i) { return &m_points[static_cast<std::size_t>(i)]; }
     const std::vector<geometry3D::Point>& points() const { return m_points; }
 
+    /// Makes the material current and draws the element with it, then tells the scene graph;
+    /// the first material ever set also becomes the initial one, which restoreOriginalMaterial
+    /// goes back to. Nothing for null.
+    void setMaterial(Material* material);
+    /// Goes back to the initial material, drawing with it and telling the scene graph; nothing
+    /// while the element never had a material.
+    void restoreOriginalMaterial();
+    /// Makes the material both the current and the initial one (the element becomes something
+    /// else, e.g. an opening, and a restore must not undo that), draws with it and tells the
+    /// scene graph. Nothing for null.
+    void setBaseMaterial(Material* material);
+    /// The parent when it is a geometric container; null without parent or below another
+    /// element.
+    GeometricContainer* parentContainer() const;
+
     /// The current material; null while none was set.
     Material* material() const { return m_currentMaterial; }
     /// The first material ever set on the element, else the current one.
@@ -107,6 +123,9 @@ protected:
     Material* m_initialMaterial = nullptr;
 
 private:
+    /// Draws with the current material and tells the scene graph.
+    void applyCurrentMaterial();
+
     std::vector<geometry3D::Point> m_points;
 };
 
