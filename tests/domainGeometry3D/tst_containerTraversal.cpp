@@ -192,12 +192,17 @@ void TestContainerTraversal::surfacePartsReplaceTheSurfaceWhenExpanded()
     Surface* whole = tree.surface(&tree.root, "whole");
     tree.surface(whole, "part1");
     tree.surface(whole, "part2", 1);
-    tree.surface(whole, "opening")->setOpening(true);
+    Surface* opening = tree.surface(whole, "opening");
+    opening->setOpening(true);
     tree.surface(&tree.root, "plain");
 
     QSet<GeometryBoundedElement*> set;
     domainGeometry3D::collectContainerSurfaces(&tree.root, set, false, expandParts);
     QCOMPARE(idsOf(set), ids);
+    // A surface counts only its parts as its members, so deleting the tree would miss the
+    // opening.
+    whole->removeChild(opening);
+    delete opening;
 }
 
 void TestContainerTraversal::elementFreeContainers()
