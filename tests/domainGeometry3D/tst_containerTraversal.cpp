@@ -11,6 +11,7 @@
 
 #include "RenderScope.h"
 #include "elementTestSupport.h"
+#include "geometryTreeSupport.h"
 
 #include <QtTest>
 
@@ -23,37 +24,6 @@ using domainGeometry3D::Surface;
 using geometry3D::Point;
 
 namespace {
-
-/// A tree below a root container that deletes what was built below it, with its members by ID.
-struct Tree
-{
-    Tree() = default;
-    Tree(const Tree&) = delete;
-    Tree& operator=(const Tree&) = delete;
-    ~Tree() { root.deleteAllChildren(); }
-
-    GeometricContainer* container(
-        model::IContainer* parent, const QString& id, bool composite = false)
-    {
-        auto* container = new GeometricContainer(parent, id, id);
-        container->setComposite(composite);
-        return container;
-    }
-    Surface* surface(model::IContainer* parent, const QString& id, double x = 0.0)
-    {
-        auto* surface = new Surface(parent, id, id);
-        surface->setBox(boxCorners(Point(x, 0, 0), Point(1, 1, 1)));
-        return surface;
-    }
-    ObjectPoint* point(model::IContainer* parent, const QString& id, const Point& position)
-    {
-        auto* point = new ObjectPoint(parent, id, id);
-        point->setPosition(position);
-        return point;
-    }
-
-    GeometricContainer root { nullptr, QStringLiteral("root"), QStringLiteral("root") };
-};
 
 template <typename T> QStringList idsOf(const T& objects)
 {
@@ -98,7 +68,7 @@ private slots:
 void TestContainerTraversal::containerOfEmptyContainersIsRemovedWithThem()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     GeometricContainer* holder = tree.container(&tree.root, "holder");
     GeometricContainer* empty1 = tree.container(holder, "empty1");
     tree.container(empty1, "empty2");
@@ -124,7 +94,7 @@ void TestContainerTraversal::containerOfEmptyContainersIsRemovedWithThem()
 void TestContainerTraversal::collectContainersLeavesCompositesOutUnlessAll()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     GeometricContainer* a = tree.container(&tree.root, "a");
     GeometricContainer* composite = tree.container(a, "composite", true);
     GeometricContainer* part = tree.container(composite, "part");
@@ -156,7 +126,7 @@ void TestContainerTraversal::collectContainersLeavesCompositesOutUnlessAll()
 void TestContainerTraversal::compositeCountsAsOneSurface()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     GeometricContainer* composite = tree.container(&tree.root, "composite", true);
     for (int i = 0; i < 3; ++i)
         tree.surface(composite, QStringLiteral("s%1").arg(i), i);
@@ -188,7 +158,7 @@ void TestContainerTraversal::surfacePartsReplaceTheSurfaceWhenExpanded()
     QFETCH(QStringList, ids);
 
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     Surface* whole = tree.surface(&tree.root, "whole");
     tree.surface(whole, "part1");
     tree.surface(whole, "part2", 1);
@@ -208,7 +178,7 @@ void TestContainerTraversal::surfacePartsReplaceTheSurfaceWhenExpanded()
 void TestContainerTraversal::elementFreeContainers()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     GeometricContainer* onlyEmpty = tree.container(&tree.root, "onlyEmpty");
     tree.container(onlyEmpty, "empty1");
     GeometricContainer* nested = tree.container(onlyEmpty, "nested");
@@ -239,7 +209,7 @@ void TestContainerTraversal::elementFreeContainers()
 void TestContainerTraversal::findSelectionSetContainer()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     auto* sets = new SelectionSetsContainer(&tree.root, "sets", "sets");
     auto* first = new SelectionSetsContainer(sets, "first", "first");
     auto* deep = new SelectionSetsContainer(first, "deep", "deep");
@@ -274,7 +244,7 @@ void TestContainerTraversal::geometricElementsUpToDepth()
     QFETCH(QStringList, ids);
 
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     tree.point(&tree.root, "p1", Point());
     GeometricContainer* a = tree.container(&tree.root, "a");
     ObjectPoint* p2 = tree.point(a, "p2", Point());
@@ -291,7 +261,7 @@ void TestContainerTraversal::geometricElementsUpToDepth()
 void TestContainerTraversal::collectElementsLooksThroughProxies()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     ObjectPoint* elsewhere = tree.point(&tree.root, "elsewhere", Point());
     GeometricContainer* start = tree.container(&tree.root, "start");
     Surface* surface = tree.surface(start, "surface");
@@ -317,7 +287,7 @@ void TestContainerTraversal::collectElementsLooksThroughProxies()
 void TestContainerTraversal::collectObjectsTakesCompositesAsUnits()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     GeometricContainer* composite = tree.container(&tree.root, "composite", true);
     tree.surface(composite, "inside");
     tree.point(tree.container(&tree.root, "plain"), "point", Point());
@@ -335,7 +305,7 @@ void TestContainerTraversal::collectObjectsTakesCompositesAsUnits()
 void TestContainerTraversal::collectVerticesAddressesEveryPoint()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     ObjectPoint* point = tree.point(&tree.root, "point", Point(1, 2, 3));
     Surface* surface = tree.surface(tree.container(&tree.root, "a"), "surface");
 

@@ -14,6 +14,7 @@
 
 #include "RenderScope.h"
 #include "elementTestSupport.h"
+#include "geometryTreeSupport.h"
 #include "support/TestProject.h"
 #include "support/geometryTestSupport.h"
 
@@ -26,28 +27,6 @@ using domainGeometry3D::SelectionSetsContainer;
 using geometry3D::Point;
 
 namespace {
-
-/// A tree below a root container that deletes what was built below it.
-struct Tree
-{
-    Tree() = default;
-    Tree(const Tree&) = delete;
-    Tree& operator=(const Tree&) = delete;
-    ~Tree() { root.deleteAllChildren(); }
-
-    GeometricContainer* container(model::IContainer* parent, const QString& id)
-    {
-        return new GeometricContainer(parent, id, id);
-    }
-    ObjectPoint* point(model::IContainer* parent, const QString& id, const Point& position)
-    {
-        auto* point = new ObjectPoint(parent, id, id);
-        point->setPosition(position);
-        return point;
-    }
-
-    GeometricContainer root { nullptr, QStringLiteral("root"), QStringLiteral("root") };
-};
 
 /// A project that reports the elements in hidden as invisible, whatever their own flags say.
 class VisibilityProject : public testSupport::TestProject
@@ -93,7 +72,7 @@ private slots:
 void TestGeometryContainers::containerWithParentOnlyGetsNewNameAndId()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     auto* container = new GeometricContainer(&tree.root);
     QCOMPARE(container->name(), QStringLiteral("newContainer"));
     QCOMPARE(container->id().size(), 36);
@@ -111,7 +90,7 @@ void TestGeometryContainers::containerWithParentOnlyGetsNewNameAndId()
 void TestGeometryContainers::boxSpansElementsAtEveryDepth()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     GeometricContainer* a = tree.container(&tree.root, "a");
     GeometricContainer* b = tree.container(a, "b");
     GeometricContainer* c = tree.container(b, "c");
@@ -134,7 +113,7 @@ void TestGeometryContainers::boxSpansElementsAtEveryDepth()
 void TestGeometryContainers::containerWithoutElementsHasEmptyBox()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     GeometricContainer* a = tree.container(&tree.root, "a");
     tree.container(a, "b");
     new domainGeometry3D::GenericElement(a, "g", "g");
@@ -149,7 +128,7 @@ void TestGeometryContainers::containerWithoutElementsHasEmptyBox()
 void TestGeometryContainers::transformLeavesChildrenAlone()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     ObjectPoint* point = tree.point(&tree.root, "p", Point(1, 1, 1));
     QVERIFY(tree.root.updateBoundingBox());
 
@@ -162,7 +141,7 @@ void TestGeometryContainers::transformLeavesChildrenAlone()
 void TestGeometryContainers::orientedBoxesFitThePointsBelow()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     GeometricContainer* a = tree.container(&tree.root, "a");
     tree.point(a, "p1", Point(0, 0, 0));
     tree.point(tree.container(a, "b"), "p2", Point(2, 1, 3));
@@ -187,7 +166,7 @@ void TestGeometryContainers::orientedBoxesFitThePointsBelow()
 void TestGeometryContainers::textQueries()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     const model::PropertyTypeKey named(QStringLiteral("Area"), 5);
     const model::PropertyTypeKey blank(QStringLiteral("  "), 5);
     GeometricContainer* container = tree.container(&tree.root, "c");
@@ -212,7 +191,7 @@ void TestGeometryContainers::textQueries()
 void TestGeometryContainers::selectionSetCopiesSetsAndProxies()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     QList<ObjectPoint*> points;
     for (int i = 0; i < 4; ++i)
         points << tree.point(&tree.root, QStringLiteral("p%1").arg(i), Point(i, 0, 0));
@@ -257,7 +236,7 @@ void TestGeometryContainers::selectionSetCopiesSetsAndProxies()
 void TestGeometryContainers::selectionSetFromNullSourceOnlyEmpties()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     auto* set = new SelectionSetsContainer(&tree.root, "set", "set");
     new SelectionSetsContainer(set, "nested", "nested");
     new model::HierarchyProxy(set);
@@ -268,7 +247,7 @@ void TestGeometryContainers::selectionSetFromNullSourceOnlyEmpties()
 void TestGeometryContainers::selectionSetChangesMarkAncestorsUnlessQuiet()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     auto* outer = new SelectionSetsContainer(&tree.root, "outer", "outer");
     auto* inner = new SelectionSetsContainer(outer, "inner", "inner");
     outer->setChangeState(1);
@@ -289,7 +268,7 @@ void TestGeometryContainers::selectionSetChangesMarkAncestorsUnlessQuiet()
 void TestGeometryContainers::selectionSetKeepsItsNameWhenRenamedToIt()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     auto* set = new SelectionSetsContainer(&tree.root, "set", "Walls");
     set->setChangeState(1);
     set->setName(QStringLiteral("Walls"));
@@ -334,7 +313,7 @@ void TestGeometryContainers::compositeOwner()
     QFETCH(QString, owner);
 
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     // The walk up ends at the first parent that is no geometric container, so the composite
     // container above the plain group is never reached.
     GeometricContainer* outside = tree.container(&tree.root, "outside");
@@ -358,7 +337,7 @@ void TestGeometryContainers::compositeOwner()
 void TestGeometryContainers::emptinessWithAndWithoutOnlyVisible()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     VisibilityProject project;
     GeometricContainer* container = tree.container(&tree.root, "c");
     ObjectPoint* point = tree.point(container, "p", Point());
@@ -376,7 +355,7 @@ void TestGeometryContainers::emptinessWithAndWithoutOnlyVisible()
 void TestGeometryContainers::emptinessOfNestedAndCompositeContainers()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     VisibilityProject project;
     GeometricContainer* outer = tree.container(&tree.root, "outer");
     GeometricContainer* middle = tree.container(outer, "middle");
@@ -404,7 +383,7 @@ void TestGeometryContainers::emptinessOfNestedAndCompositeContainers()
 void TestGeometryContainers::proxyKeepsItsIdOnceResolved()
 {
     RenderScope scope;
-    Tree tree;
+    GeometryTree tree;
     ObjectPoint* target = tree.point(&tree.root, "target", Point());
     auto* proxy = new domainGeometry3D::GeometricProxy(&tree.root, "proxy", "proxy");
     QVERIFY(!proxy->object());

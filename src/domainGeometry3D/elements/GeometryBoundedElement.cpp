@@ -162,6 +162,15 @@ void GeometryBoundedElement::rebuildOBB2DItems()
     notifyBoundsChanged();
 }
 
+void GeometryBoundedElement::removeRenderChunk(std::uint32_t& chunk)
+{
+    if (chunk == 0)
+        return;
+    if (xqtgl::RenderStore* store = xqtgl::RenderStore::instance())
+        store->removeChunk(m_renderEntry, chunk);
+    chunk = 0;
+}
+
 void GeometryBoundedElement::removeChunks(std::uint32_t tag)
 {
     xqtgl::RenderStore* store = xqtgl::RenderStore::instance();

@@ -99,6 +99,8 @@ protected:
     /// Calls the bounds-changed callback when one is installed; subclasses call it after they
     /// replaced draw data of their entry.
     void notifyBoundsChanged();
+    /// Removes one of the entry's chunks and sets its number to 0; nothing for 0.
+    void removeRenderChunk(std::uint32_t& chunk);
 
 private:
     /// Replaces the lines of the 3D oriented box with those of the current box (none when there

@@ -148,12 +148,8 @@ void ObjectLines::updateRenderData(Material* material)
 
 void ObjectLines::rebuildRenderData()
 {
+    removeRenderChunk(m_renderChunk);
     xqtgl::RenderStore* store = xqtgl::RenderStore::instance();
-    if (m_renderChunk != 0) {
-        if (store)
-            store->removeChunk(renderEntry(), m_renderChunk);
-        m_renderChunk = 0;
-    }
     if (store && renderEntry() != 0 && !m_lines.isEmpty()) {
         std::vector<float> positions;
         positions.reserve(3 * points().size());

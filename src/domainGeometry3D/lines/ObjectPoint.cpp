@@ -75,12 +75,8 @@ void ObjectPoint::updateRenderData(Material* material)
 
 void ObjectPoint::rebuildRenderData()
 {
+    removeRenderChunk(m_renderChunk);
     xqtgl::RenderStore* store = xqtgl::RenderStore::instance();
-    if (m_renderChunk != 0) {
-        if (store)
-            store->removeChunk(renderEntry(), m_renderChunk);
-        m_renderChunk = 0;
-    }
     if (store && renderEntry() != 0 && !points().empty()) {
         const geometry3D::Point& p = points().front();
         const float position[3]

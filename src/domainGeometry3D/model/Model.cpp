@@ -166,19 +166,20 @@ QList<GeometricContainer*> Model::rootContainers() const
 
 GeometricContainer* Model::rootContainerById(const QString& id) const
 {
-    const QList<GeometricContainer*> containers = rootContainers();
-    for (GeometricContainer* container : containers) {
-        if (container->id() == id)
-            return container;
-    }
-    return nullptr;
+    return firstRootContainer([&id](const GeometricContainer* c) { return c->id() == id; });
 }
 
 GeometricContainer* Model::rootContainerByName(const QString& name) const
 {
+    return firstRootContainer([&name](const GeometricContainer* c) { return c->name() == name; });
+}
+
+GeometricContainer* Model::firstRootContainer(
+    const std::function<bool(const GeometricContainer*)>& matches) const
+{
     const QList<GeometricContainer*> containers = rootContainers();
     for (GeometricContainer* container : containers) {
-        if (container->name() == name)
+        if (matches(container))
             return container;
     }
     return nullptr;

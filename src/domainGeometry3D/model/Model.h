@@ -9,7 +9,7 @@
 #include <QList>
 #include <QSet>
 
-#include <memory>
+#include <functional>
 
 namespace basic {
 class IProgress;
@@ -148,6 +148,8 @@ public:
     void setContainerTransformedCallback(void* context, ContainerTransformedCallback callback);
 
 private:
+    GeometricContainer* firstRootContainer(
+        const std::function<bool(const GeometricContainer*)>& matches) const;
     /// Moves the objects from the last to the first, each first by undo (when given), then by
     /// the transformation, reporting progress.
     static void moveObjects(const QList<GeometryBoundedElement*>& objects,
