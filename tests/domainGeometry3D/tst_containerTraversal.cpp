@@ -60,6 +60,7 @@ private slots:
     void geometricElementsUpToDepth_data();
     void geometricElementsUpToDepth();
     void collectElementsLooksThroughProxies();
+    void proxyOfAnEnclosingContainerIsNotEnteredAgain();
     void collectObjectsTakesCompositesAsUnits();
     void collectVerticesAddressesEveryPoint();
     void boxOfChosenTriangles();
@@ -282,6 +283,25 @@ void TestContainerTraversal::collectElementsLooksThroughProxies()
     domainGeometry3D::collectWithContainer(start, list, 2);
     QCOMPARE(idsInOrder(list),
         QStringList({ "start", "surface", "part", "elsewhere", "inner", "generic", "deeper" }));
+}
+
+void TestContainerTraversal::proxyOfAnEnclosingContainerIsNotEnteredAgain()
+{
+    RenderScope scope;
+    GeometryTree tree;
+    GeometricContainer* outer = tree.container(&tree.root, "outer");
+    GeometricContainer* inner = tree.container(outer, "inner");
+    tree.point(inner, "p", Point());
+    auto* proxy = new domainGeometry3D::GeometricProxy(inner, "proxy", "proxy");
+    proxy->setTarget(outer);
+
+    QList<GeometryBaseElement*> list;
+    outer->collectElements(list, 1, 0);
+    QCOMPARE(idsInOrder(list), QStringList({ "inner", "p", "outer" }));
+
+    QSet<GeometryBoundedElement*> set;
+    domainGeometry3D::collectObjects(outer, set, false);
+    QCOMPARE(idsOf(set), QStringList({ "p" }));
 }
 
 void TestContainerTraversal::collectObjectsTakesCompositesAsUnits()

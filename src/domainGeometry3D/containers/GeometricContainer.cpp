@@ -105,6 +105,13 @@ void GeometricContainer::setChildrenMaterial(Material* material)
 void GeometricContainer::collectElements(
     QList<GeometryBaseElement*>& list, int depth, int maxDepth) const
 {
+    QSet<const GeometricContainer*> path { this };
+    collectElementsBelow(list, depth, maxDepth, path);
+}
+
+void GeometricContainer::collectElementsBelow(QList<GeometryBaseElement*>& list, int depth,
+    int maxDepth, QSet<const GeometricContainer*>& path) const
+{
     if (maxDepth > 0 && maxDepth < depth)
         return;
     for (model::IContainerObject* child : children()) {
@@ -118,8 +125,14 @@ void GeometricContainer::collectElements(
                     list.append(subElement);
             }
         }
-        if (auto* container = dynamic_cast<GeometricContainer*>(object))
-            container->collectElements(list, depth + 1, maxDepth);
+        // A proxy read from a file may stand for a container it lies in; that container is
+        // listed again but not entered again.
+        auto* container = dynamic_cast<GeometricContainer*>(object);
+        if (container && !path.contains(container)) {
+            path.insert(container);
+            container->collectElementsBelow(list, depth + 1, maxDepth, path);
+            path.remove(container);
+        }
     }
 }
 

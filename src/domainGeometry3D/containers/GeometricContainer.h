@@ -5,6 +5,7 @@
 #include "model/objects/IContainer.h"
 
 #include <QList>
+#include <QSet>
 
 namespace domainGeometry3D {
 
@@ -62,10 +63,14 @@ public:
     /// Appends what lies below, looking at each child through its object (a proxy's target):
     /// a surface followed by its own geometry children, any other geometry object, and then the
     /// content of a child container at depth + 1. Nothing when maxDepth is positive and below
-    /// depth.
+    /// depth. A container reached again through a proxy below it is listed but not entered.
     void collectElements(QList<GeometryBaseElement*>& list, int depth, int maxDepth) const;
 
 private:
+    /// collectElements with the containers entered on the way down.
+    void collectElementsBelow(QList<GeometryBaseElement*>& list, int depth, int maxDepth,
+        QSet<const GeometricContainer*>& path) const;
+
     bool m_isComposite = false;
     GeometricElement* m_representativeElement = nullptr;
 };

@@ -9,6 +9,33 @@
 
 namespace domainGeometry3D {
 
+namespace {
+
+/// collectObjects with the containers entered on the way down: a proxy read from a file may
+/// stand for a container it lies in, which is not entered again.
+void collectObjectsBelow(GeometricContainer* container, QSet<GeometryBoundedElement*>& set,
+    bool compositesAsUnits, QSet<GeometricContainer*>& path)
+{
+    if (!container)
+        return;
+    for (model::IContainerObject* child : container->children()) {
+        model::IObject* object = child->object();
+        if (auto* element = dynamic_cast<GeometricElement*>(object)) {
+            set.insert(element);
+        } else if (auto* sub = dynamic_cast<GeometricContainer*>(object)) {
+            if (compositesAsUnits && sub->isComposite()) {
+                set.insert(sub);
+            } else if (!path.contains(sub)) {
+                path.insert(sub);
+                collectObjectsBelow(sub, set, compositesAsUnits, path);
+                path.remove(sub);
+            }
+        }
+    }
+}
+
+} // namespace
+
 void collectWithContainer(
     GeometricContainer* container, QList<GeometryBaseElement*>& list, int maxDepth)
 {
@@ -21,19 +48,8 @@ void collectWithContainer(
 void collectObjects(
     GeometricContainer* container, QSet<GeometryBoundedElement*>& set, bool compositesAsUnits)
 {
-    if (!container)
-        return;
-    for (model::IContainerObject* child : container->children()) {
-        model::IObject* object = child->object();
-        if (auto* element = dynamic_cast<GeometricElement*>(object)) {
-            set.insert(element);
-        } else if (auto* sub = dynamic_cast<GeometricContainer*>(object)) {
-            if (compositesAsUnits && sub->isComposite())
-                set.insert(sub);
-            else
-                collectObjects(sub, set, compositesAsUnits);
-        }
-    }
+    QSet<GeometricContainer*> path { container };
+    collectObjectsBelow(container, set, compositesAsUnits, path);
 }
 
 void collectVertices(GeometricContainer* container, QList<geometry3D::Point*>& list)
