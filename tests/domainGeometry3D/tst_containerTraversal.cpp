@@ -170,10 +170,6 @@ void TestContainerTraversal::surfacePartsReplaceTheSurfaceWhenExpanded()
     QSet<GeometryBoundedElement*> set;
     domainGeometry3D::collectContainerSurfaces(&tree.root, set, false, expandParts);
     QCOMPARE(idsOf(set), ids);
-    // A surface counts only its parts as its members, so deleting the tree would miss the
-    // opening.
-    whole->removeChild(opening);
-    delete opening;
 }
 
 void TestContainerTraversal::elementFreeContainers()

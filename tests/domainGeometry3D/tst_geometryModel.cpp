@@ -125,6 +125,7 @@ private slots:
     void removeEmptyContainersKeepsRootContainer();
     void takeElementsForgetsTransformationsOfRemovedContainers();
     void clearModelEmptiesTreeAndMaterials();
+    void clearModelDeletesOpeningsAndPartsInAnyOrder();
 };
 
 void TestGeometryModel::newModelIsNamedAfterItsRoot()
@@ -215,10 +216,6 @@ void TestGeometryModel::elementCountWalksContainersProxiesAndSurfaceParts()
     build.point(proxy, "below proxy", Point());
     build.point(build.container(a, "b"), "deep", Point());
     QCOMPARE(model.elementCount(), 6);
-    // A surface counts only its parts as its members, so deleting the tree would miss the
-    // opening.
-    surface->removeChild(opening);
-    delete opening;
 }
 
 void TestGeometryModel::boxOfRegisteredElements()
@@ -536,6 +533,47 @@ void TestGeometryModel::clearModelEmptiesTreeAndMaterials()
     QCOMPARE(
         model.repository().findElement("m-oh"), static_cast<model::Element*>(model.modelRoot()));
     QCOMPARE(build.text("p", "Colour"), QStringLiteral("<none>"));
+}
+
+namespace {
+
+/// A surface that counts its destructions, to see which children a tree deletion reaches.
+class CountedSurface : public domainGeometry3D::Surface
+{
+public:
+    CountedSurface(model::IContainer* parent, const char* id, int* destroyed)
+        : Surface(parent, QString::fromLatin1(id), QString::fromLatin1(id))
+        , m_destroyed(destroyed)
+    {
+    }
+    ~CountedSurface() override { ++*m_destroyed; }
+
+private:
+    int* m_destroyed;
+};
+
+} // namespace
+
+void TestGeometryModel::clearModelDeletesOpeningsAndPartsInAnyOrder()
+{
+    // A surface counts only its parts, yet it owns its openings too: clearing the tree must delete
+    // an opening placed before a part, and that part, rather than miss one and leak it.
+    RenderScope scope;
+    Model model(QStringLiteral("m"));
+    ModelBuilder build { model };
+    GeometricContainer* root = build.container(model.modelRoot(), "root");
+    int destroyed = 0;
+    auto* composite = new CountedSurface(root, "composite", &destroyed);
+    auto* opening = new CountedSurface(composite, "opening", &destroyed);
+    opening->setOpening(true);
+    new CountedSurface(composite, "part", &destroyed);
+    auto* secondOpening = new CountedSurface(composite, "second opening", &destroyed);
+    secondOpening->setOpening(true);
+    QCOMPARE(composite->count(), 1);
+
+    model.clearModel();
+    QCOMPARE(destroyed, 4);
+    QVERIFY(model.modelRoot()->children().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestGeometryModel)

@@ -3,7 +3,6 @@
 
 #include "model/objects/Element.h"
 #include "model/objects/IProxy.h"
-#include "model/repository/treeWalks.h"
 
 namespace model {
 
@@ -123,10 +122,22 @@ void IContainer::clearChildren()
     childrenChanged();
 }
 
+void IContainer::collectOwnedMembers(QList<IContainerObject*>& out) const
+{
+    // Goes by the counted entries themselves, not by count(): a subclass may answer count() with
+    // a narrower number (a surface counts its parts, not its openings) but still owns them all.
+    for (int i = 0; i < m_countedChildren; ++i) {
+        IContainerObject* child = m_childList.at(i);
+        out.append(child);
+        if (auto* container = dynamic_cast<IContainer*>(child))
+            container->collectOwnedMembers(out);
+    }
+}
+
 void IContainer::deleteAllChildren()
 {
     QList<IContainerObject*> members;
-    collectContainerObjects(this, members, 0);
+    collectOwnedMembers(members);
     // Detach the direct children first: deleting them then does not search this list, and a
     // deleted container detaches its own children, so no member is removed from a list twice.
     for (IContainerObject* child : qAsConst(m_childList)) {

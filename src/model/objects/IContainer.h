@@ -88,6 +88,8 @@ public:
 private:
     void notifyAdded(IContainerObject* child);
     void notifyRemoved(IContainerObject* child);
+    /// Appends every counted entry below the container, at any depth, parents before children.
+    void collectOwnedMembers(QList<IContainerObject*>& out) const;
 
     QVector<IContainerObject*> m_childList;
     int m_countedChildren = 0;
