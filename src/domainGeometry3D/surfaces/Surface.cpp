@@ -5,6 +5,7 @@
 #include "domainGeometry3D/elements/renderTags.h"
 #include "domainGeometry3D/materials/Material.h"
 #include "domainGeometry3D/scene/SceneGraph.h"
+#include "domainGeometry3D/surfaces/closedShell.h"
 #include "domainGeometry3D/surfaces/meshEdges.h"
 #include "domainGeometry3D/surfaces/surfaceMeasures.h"
 #include "domainGeometry3D/surfaces/triangleAdjacency.h"
@@ -571,6 +572,17 @@ void Surface::setClosedShellResult(ClosedShellState state, int code)
 {
     m_closedShellState = state;
     m_closedShellCode = code;
+}
+
+bool Surface::checkClosedShell(int& code)
+{
+    if (m_closedShellState == ShellUnknown) {
+        int computed = 0;
+        const bool closed = computeClosedShell(points(), m_triangles, computed);
+        setClosedShellResult(closed ? ShellClosed : ShellNotClosed, computed);
+    }
+    code = m_closedShellCode;
+    return m_closedShellState == ShellClosed;
 }
 
 // --- Parts and openings ---

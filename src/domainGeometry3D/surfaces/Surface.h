@@ -177,6 +177,11 @@ public:
     int closedShellCode() const { return m_closedShellCode; }
     /// Stores the closed-shell check's answer for the current mesh.
     void setClosedShellResult(ClosedShellState state, int code);
+    /// Whether the mesh is a closed shell (see computeClosedShell), with the result code that
+    /// closedShellMessage explains. Computed on the first call after the mesh was replaced and
+    /// answered from the cache afterwards; a caller that changes triangles by other means resets
+    /// the cache with setClosedShellResult(ShellUnknown, 0).
+    bool checkClosedShell(int& code);
 
     // --- Parts and openings ---
 
