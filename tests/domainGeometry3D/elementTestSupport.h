@@ -111,4 +111,4 @@ inline QVector<geometry3D::Point> tetrahedronCorners()
 }
 
 /// Four triangles over tetrahedronCorners, wound counter-clockwise seen from outside.
-inline QVector<int> tetrahedronIndices() { return { 0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3 }; }
+inline QVector<int> tetrahedronIndices() { return { 0, 2, 1, 0, 1, 3, 1, 2, 3, 2, 0, 3 }; }
