@@ -4,6 +4,7 @@
 #include "basic/strings.h"
 #include "domainGeometry3D/elements/renderTags.h"
 #include "domainGeometry3D/materials/Material.h"
+#include "domainGeometry3D/operations/containment.h"
 #include "domainGeometry3D/scene/SceneGraph.h"
 #include "domainGeometry3D/surfaces/closedShell.h"
 #include "domainGeometry3D/surfaces/meshEdges.h"
@@ -887,6 +888,24 @@ geometry3D::Face Surface::polygonGeometry(int polygon) const
     value.computeBoundaryEdges();
     value.isPlanar();
     return value;
+}
+
+// --- Containment and intersection ---
+
+int Surface::containsPoint(const Point& point, Surface* surface, double tolerance)
+{
+    return locatePoint(point, surface, tolerance);
+}
+
+bool Surface::checkIntersection(Surface* a, Surface* b, QVector<geometry3D::LineSegment>& segments,
+    bool collect, bool coplanar, double tolerance)
+{
+    return surfacesIntersect(a, b, segments, collect, coplanar, tolerance);
+}
+
+bool Surface::isInside(Surface* enclosing, bool boxTest, bool intersectionCheck, double tolerance)
+{
+    return surfaceInside(this, enclosing, boxTest, intersectionCheck, tolerance);
 }
 
 // --- Display data ---

@@ -14,6 +14,10 @@
 #include <cstdint>
 #include <set>
 
+namespace geometry3D {
+class LineSegment;
+}
+
 namespace domainGeometry3D {
 
 /// The triangle mesh of the geometry domain, which almost every imported object becomes. Besides
@@ -239,6 +243,16 @@ public:
     /// The polygon's triangles over their own vertices, with boundary edges and planarity; empty
     /// outside the list.
     geometry3D::Face polygonGeometry(int polygon) const;
+
+    // --- Containment and intersection (see operations/containment.h) ---
+
+    /// locatePoint: 0 outside, 1 inside, 2 on the surface.
+    static int containsPoint(const geometry3D::Point& point, Surface* surface, double tolerance);
+    /// surfacesIntersect.
+    static bool checkIntersection(Surface* a, Surface* b,
+        QVector<geometry3D::LineSegment>& segments, bool collect, bool coplanar, double tolerance);
+    /// surfaceInside, this surface inside the enclosing one.
+    bool isInside(Surface* enclosing, bool boxTest, bool intersectionCheck, double tolerance);
 
     // --- Display data ---
 
