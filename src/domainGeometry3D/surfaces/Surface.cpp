@@ -4,6 +4,7 @@
 #include "basic/strings.h"
 #include "domainGeometry3D/elements/renderTags.h"
 #include "domainGeometry3D/materials/Material.h"
+#include "domainGeometry3D/operations/contacts.h"
 #include "domainGeometry3D/operations/containment.h"
 #include "domainGeometry3D/scene/SceneGraph.h"
 #include "domainGeometry3D/surfaces/closedShell.h"
@@ -890,7 +891,7 @@ geometry3D::Face Surface::polygonGeometry(int polygon) const
     return value;
 }
 
-// --- Containment and intersection ---
+// --- Containment, intersection and contact ---
 
 int Surface::containsPoint(const Point& point, Surface* surface, double tolerance)
 {
@@ -906,6 +907,12 @@ bool Surface::checkIntersection(Surface* a, Surface* b, QVector<geometry3D::Line
 bool Surface::isInside(Surface* enclosing, bool boxTest, bool intersectionCheck, double tolerance)
 {
     return surfaceInside(this, enclosing, boxTest, intersectionCheck, tolerance);
+}
+
+int Surface::hasContact(Surface* other, int locationMask, bool checkAll, double tolerance,
+    double angle, bool oppositeOnly)
+{
+    return contactLocations(this, other, locationMask, checkAll, tolerance, angle, oppositeOnly);
 }
 
 // --- Display data ---

@@ -244,7 +244,7 @@ public:
     /// outside the list.
     geometry3D::Face polygonGeometry(int polygon) const;
 
-    // --- Containment and intersection (see operations/containment.h) ---
+    // --- Containment, intersection and contact (see operations/) ---
 
     /// locatePoint: 0 outside, 1 inside, 2 on the surface.
     static int containsPoint(const geometry3D::Point& point, Surface* surface, double tolerance);
@@ -253,6 +253,10 @@ public:
         QVector<geometry3D::LineSegment>& segments, bool collect, bool coplanar, double tolerance);
     /// surfaceInside, this surface inside the enclosing one.
     bool isInside(Surface* enclosing, bool boxTest, bool intersectionCheck, double tolerance);
+    /// contactLocations of this surface with the other: the mask of ContactLocation classes in
+    /// which this surface touches it.
+    int hasContact(Surface* other, int locationMask, bool checkAll, double tolerance, double angle,
+        bool oppositeOnly);
 
     // --- Display data ---
 
