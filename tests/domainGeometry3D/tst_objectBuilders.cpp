@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainGeometry3D/builders/objectBuilders.h"
+#include "domainGeometry3D/lines/ObjectLines.h"
 #include "domainGeometry3D/surfaces/Surface.h"
 #include "domainGeometry3D/surfaces/surfaceMeasures.h"
 #include "model/objects/IContainer.h"
@@ -95,7 +96,6 @@ private slots:
         QFETCH(bool, built);
         QVector<Point> points = boxCorners(Point(0, 0, 0), Point(1, 1, 1));
         points.resize(corners);
-        model::IContainer parent;
         std::unique_ptr<Surface> box(
             domainGeometry3D::createBoxSurface(nullptr, "b", points, "Slab"));
         QCOMPARE(box != nullptr, built);
@@ -103,6 +103,42 @@ private slots:
             QCOMPARE(box->name(), QString("Slab"));
             QCOMPARE(box->triangleCount(), 12);
         }
+    }
+
+    void linesFromIndexPairs_data()
+    {
+        QTest::addColumn<QVector<Point>>("points");
+        QTest::addColumn<QVector<int>>("indices");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("built");
+        const QVector<Point> two = { Point(0, 0, 0), Point(3, 4, 0) };
+        QTest::newRow("two points, one line") << two << QVector<int> { 0, 1 } << 1 << true;
+        QTest::newRow("one point") << two.mid(0, 1) << QVector<int> { 0, 0 } << 0 << false;
+        QTest::newRow("no indices") << two << QVector<int>() << 0 << false;
+        QVector<Point> close = two;
+        close.append(Point(3, 4, 1e-6));
+        QTest::newRow("a line whose ends merge is dropped")
+            << close << QVector<int> { 0, 1, 1, 2 } << 1 << true;
+    }
+
+    void linesFromIndexPairs()
+    {
+        QFETCH(QVector<Point>, points);
+        QFETCH(QVector<int>, indices);
+        QFETCH(int, lines);
+        QFETCH(bool, built);
+        model::IContainer parent;
+        domainGeometry3D::ObjectLines* l
+            = domainGeometry3D::createObjectLines(&parent, "l", points, indices, 1e-5);
+        QCOMPARE(l != nullptr, built);
+        QCOMPARE(parent.children().size(), built ? 1 : 0);
+        if (l) {
+            QCOMPARE(l->parent(), &parent);
+            QCOMPARE(l->name(), QString("newLines"));
+            QCOMPARE(l->lineCount(), lines);
+            QCOMPARE(l->totalLength(), 5.0);
+        }
+        parent.deleteAllChildren();
     }
 
     void surfaceFromTriangles_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainGeometry3D/builders/objectBuilders.h"
 
+#include "domainGeometry3D/lines/ObjectLines.h"
 #include "domainGeometry3D/surfaces/Surface.h"
 #include "geometry/vmp/Vector.h"
 
@@ -90,6 +91,16 @@ Surface* newMeshSurface(model::IContainer* parent, const QString& id,
 }
 
 } // namespace
+
+ObjectLines* createObjectLines(model::IContainer* parent, const QString& id,
+    const QVector<Point>& points, const QVector<int>& indices, double tolerance)
+{
+    if (indices.isEmpty() || points.size() < 2)
+        return nullptr;
+    auto* lines = new ObjectLines(parent, id, QStringLiteral("newLines"));
+    lines->setLines(points, indices, tolerance);
+    return lines;
+}
 
 Surface* createSurface(model::IContainer* parent, const QString& id, const QVector<Point>& points,
     const QVector<int>& indices, double tolerance)

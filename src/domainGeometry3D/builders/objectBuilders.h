@@ -17,8 +17,14 @@ class IContainer;
 // setters.
 namespace domainGeometry3D {
 
+class ObjectLines;
 class Surface;
 
+/// A line element named "newLines" with a line for every two indices into the points, vertices
+/// within the tolerance merged and lines whose ends merge dropped. Null for no indices or fewer
+/// than 2 points.
+ObjectLines* createObjectLines(model::IContainer* parent, const QString& id,
+    const QVector<geometry3D::Point>& points, const QVector<int>& indices, double tolerance);
 /// A surface named "newObject" with the triangles (three indices each) over the points, vertices
 /// within the tolerance merged and triangles that lose a corner dropped. Null for no indices or
 /// fewer than 3 points.
