@@ -70,11 +70,6 @@ bool boxesApart(Surface& a, Surface& b, double tolerance)
     return !boxesOverlap(*a.boundingBox(), *b.boundingBox(), tolerance);
 }
 
-const Point& corner(const Surface& s, int t, int k)
-{
-    return s.points()[static_cast<std::size_t>(s.triangles().at(t)[k])];
-}
-
 } // namespace
 
 int contactLocations(Surface* a, Surface* b, int locationMask, bool checkAll, double tolerance,
@@ -89,12 +84,13 @@ int contactLocations(Surface* a, Surface* b, int locationMask, bool checkAll, do
         const int location = locationClass(normalA);
         if ((location & locationMask) == 0)
             continue;
+        const geometry3D::triangle ta = a->triangleCorners(i);
         for (int j = 0; j < b->triangleCount(); ++j) {
             if (!filter.candidates(normalA, b->triangleNormals().at(j)))
                 continue;
-            if (!geometry3D::trianglesTouch(corner(*a, i, 0), corner(*a, i, 1), corner(*a, i, 2),
-                    corner(*b, j, 0), corner(*b, j, 1), corner(*b, j, 2), tolerance,
-                    contactTolerance))
+            const geometry3D::triangle tb = b->triangleCorners(j);
+            if (!geometry3D::trianglesTouch(
+                    ta.a, ta.b, ta.c, tb.a, tb.b, tb.c, tolerance, contactTolerance))
                 continue;
             found |= location;
             if (!checkAll)
@@ -123,12 +119,13 @@ void findContacts(Surface* a, Surface* b, std::vector<std::unique_ptr<Surface>>&
         const Float3& normalA = a->triangleNormals().at(i);
         if ((locationClass(normalA) & locationMask) == 0)
             continue;
+        const geometry3D::triangle ta = a->triangleCorners(i);
         for (int j = 0; j < b->triangleCount(); ++j) {
             if (!filter.candidates(normalA, b->triangleNormals().at(j)))
                 continue;
-            if (!geometry3D::triangleContactRegion(corner(*a, i, 0), corner(*a, i, 1),
-                    corner(*a, i, 2), corner(*b, j, 0), corner(*b, j, 1), corner(*b, j, 2),
-                    tolerance, region, contactTolerance)
+            const geometry3D::triangle tb = b->triangleCorners(j);
+            if (!geometry3D::triangleContactRegion(
+                    ta.a, ta.b, ta.c, tb.a, tb.b, tb.c, tolerance, region, contactTolerance)
                 || region.size() < 3)
                 continue;
             // A fan over the region's corners.

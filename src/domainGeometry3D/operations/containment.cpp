@@ -32,14 +32,6 @@ constexpr double leastEnclosedVolume = 1e-5;
 
 Point toPoint(const Float3& v) { return Point(v[0], v[1], v[2]); }
 
-geometry3D::triangle cornersOf(const Surface& surface, int t)
-{
-    const geometry3D::TriangleIndex& corners = surface.triangles().at(t);
-    const std::vector<Point>& points = surface.points();
-    return geometry3D::triangle(points[static_cast<std::size_t>(corners[0])],
-        points[static_cast<std::size_t>(corners[1])], points[static_cast<std::size_t>(corners[2])]);
-}
-
 bool weightInside(double w) { return w > weightLow && w < weightHigh; }
 
 /// Counts ray crossings; one through a corner or an edge counts once, whichever triangle met it.
@@ -127,7 +119,7 @@ int locatePoint(const Point& point, Surface* surface, double tolerance)
 
     CrossingCounter counter;
     for (int i = 0; i < surface->triangleCount(); ++i) {
-        const geometry3D::triangle t = cornersOf(*surface, i);
+        const geometry3D::triangle t = surface->triangleCorners(i);
         // Relative to a corner, so that far coordinates keep their precision.
         const Point normal = toPoint(surface->triangleNormals().at(i));
         if (std::abs(normal.dot(point - t.a)) < planeTolerance) {
@@ -155,12 +147,12 @@ bool intersectTriangleSets(const Surface& a, const Surface& b, const QVector<int
     for (const int i : trianglesA) {
         if (i < 0 || i >= a.triangleCount())
             continue;
-        const geometry3D::triangle ta = cornersOf(a, i);
+        const geometry3D::triangle ta = a.triangleCorners(i);
         const Float3& normalA = a.triangleNormals().at(i);
         for (const int j : trianglesB) {
             if (j < 0 || j >= b.triangleCount())
                 continue;
-            const geometry3D::triangle tb = cornersOf(b, j);
+            const geometry3D::triangle tb = b.triangleCorners(j);
             const Float3& normalB = b.triangleNormals().at(j);
             LineSegment cut;
             if (geometry3D::intersectTriangles(
@@ -231,7 +223,7 @@ bool surfaceInside(
     if (onSurface == inner->pointCount()) {
         // A surface lying on the other's faces: look just behind its first triangle.
         const Point normal = toPoint(inner->triangleNormals().first());
-        const Point behind = cornersOf(*inner, 0).centroid() - normal * (2.0 * tolerance);
+        const Point behind = inner->triangleCorners(0).centroid() - normal * (2.0 * tolerance);
         const int where = locatePoint(behind, outer, tolerance);
         if (where == PointOutside)
             return false;

@@ -146,6 +146,8 @@ public:
     {
         return i >= 0 && i < m_triangles.size() ? &m_triangles.at(i) : nullptr;
     }
+    /// The corner points of triangle t, in order; the caller gives an existing number.
+    geometry3D::triangle triangleCorners(int t) const;
     const QVector<geometry3D::Float3>& triangleNormals() const { return m_triangleNormals; }
     /// 0 loose; face number | FaceOwnerBit; polygon number | PolygonOwnerBit.
     const QVector<qint32>& triangleOwners() const { return m_triangleOwners; }
