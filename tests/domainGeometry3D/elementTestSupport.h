@@ -102,3 +102,13 @@ inline QVector<int> boxIndices()
     return { 0, 3, 2, 2, 1, 0, 4, 5, 6, 6, 7, 4, 0, 1, 5, 5, 4, 0, 1, 2, 6, 6, 5, 1, 2, 3, 7, 7, 6,
         2, 3, 0, 4, 4, 7, 3 };
 }
+
+/// The corners of the tetrahedron at the origin with unit legs along the axes.
+inline QVector<geometry3D::Point> tetrahedronCorners()
+{
+    return { geometry3D::Point(0, 0, 0), geometry3D::Point(1, 0, 0), geometry3D::Point(0, 1, 0),
+        geometry3D::Point(0, 0, 1) };
+}
+
+/// Four triangles over tetrahedronCorners, wound counter-clockwise seen from outside.
+inline QVector<int> tetrahedronIndices() { return { 0, 2, 1, 0, 1, 3, 1, 2, 3, 2, 0, 3 }; }

@@ -46,14 +46,6 @@ Surface* foldedSurface(double degrees)
     return s;
 }
 
-QVector<Point> tetrahedron()
-{
-    return { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0), Point(0, 0, 1) };
-}
-
-/// Outward-wound tetrahedron over tetrahedron().
-QVector<int> tetrahedronIndices() { return { 0, 2, 1, 0, 1, 3, 1, 2, 3, 2, 0, 3 }; }
-
 /// Every edge of every triangle is met once in each direction.
 bool consistentlyWound(const Surface& s)
 {
@@ -273,7 +265,7 @@ private slots:
         QTest::newRow("square without faces: its outline")
             << square << QVector<int> { 0, 1, 2, 0, 2, 3 } << 4;
         QTest::newRow("closed tetrahedron without faces: none")
-            << tetrahedron() << tetrahedronIndices() << 0;
+            << tetrahedronCorners() << tetrahedronIndices() << 0;
     }
 
     void computeEdges()
@@ -384,8 +376,8 @@ private slots:
 
         QVector<int> lastReversed = tetrahedronIndices();
         std::swap(lastReversed[10], lastReversed[11]);
-        QTest::newRow("tetrahedron, last triangle reversed") << tetrahedron() << lastReversed << 1;
-        QTest::newRow("consistent tetrahedron") << tetrahedron() << tetrahedronIndices() << 0;
+        QTest::newRow("tetrahedron, last triangle reversed") << tetrahedronCorners() << lastReversed << 1;
+        QTest::newRow("consistent tetrahedron") << tetrahedronCorners() << tetrahedronIndices() << 0;
         QTest::newRow("single triangle: open") << square << QVector<int> { 0, 1, 2 } << -2;
         QTest::newRow("three triangles on one edge")
             << QVector<Point> { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0), Point(0, -1, 0),
@@ -395,8 +387,8 @@ private slots:
         QVector<int> twoTetrahedra = tetrahedronIndices();
         for (int i : tetrahedronIndices())
             twoTetrahedra.append(i + 4);
-        QVector<Point> twoCorners = tetrahedron();
-        for (const Point& p : tetrahedron())
+        QVector<Point> twoCorners = tetrahedronCorners();
+        for (const Point& p : tetrahedronCorners())
             twoCorners.append(p + Point(5, 0, 0));
         QTest::newRow("two closed pieces: not connected") << twoCorners << twoTetrahedra << -2;
     }

@@ -4,7 +4,10 @@
 #include "basic/strings.h"
 #include "domainGeometry3D/elements/renderTags.h"
 #include "domainGeometry3D/materials/Material.h"
+#include "domainGeometry3D/operations/contacts.h"
+#include "domainGeometry3D/operations/containment.h"
 #include "domainGeometry3D/scene/SceneGraph.h"
+#include "domainGeometry3D/surfaces/closedShell.h"
 #include "domainGeometry3D/surfaces/meshEdges.h"
 #include "domainGeometry3D/surfaces/surfaceMeasures.h"
 #include "domainGeometry3D/surfaces/triangleAdjacency.h"
@@ -134,21 +137,12 @@ geometry3D::Face faceOfTriangles(const Surface& surface, const QVector<int>& num
     return face;
 }
 
-/// The corners of triangle t as points.
-geometry3D::triangle cornersOf(const Surface& surface, int t)
-{
-    const TriangleIndex& corners = surface.triangles().at(t);
-    const std::vector<Point>& points = surface.points();
-    return geometry3D::triangle(points[static_cast<std::size_t>(corners[0])],
-        points[static_cast<std::size_t>(corners[1])], points[static_cast<std::size_t>(corners[2])]);
-}
-
 double trianglesArea(const Surface& surface, const QVector<int>& numbers)
 {
     double sum = 0.0;
     for (const int t : numbers) {
         if (t >= 0 && t < surface.triangleCount())
-            sum += cornersOf(surface, t).area();
+            sum += surface.triangleCorners(t).area();
     }
     return sum;
 }
@@ -160,7 +154,7 @@ double trianglesAreaInDirection(
     for (const int t : numbers) {
         if (t < 0 || t >= surface.triangleCount())
             continue;
-        const geometry3D::triangle corners = cornersOf(surface, t);
+        const geometry3D::triangle corners = surface.triangleCorners(t);
         sum += geometry3D::facingTriangleArea(
             corners.a, corners.b, corners.c, direction, static_cast<float>(angle));
     }
@@ -171,7 +165,7 @@ double trianglesAreaInDirection(
 auto everyTriangle(const Surface& surface)
 {
     return [&surface](int t, double& area) {
-        area = cornersOf(surface, t).area();
+        area = surface.triangleCorners(t).area();
         return true;
     };
 }
@@ -184,7 +178,7 @@ auto facingUp(const Surface& surface, double angle, double sign)
     return [&surface, cosine, sign](int t, double& area) {
         if (!(sign * double(surface.triangleNormals().at(t)[2]) > cosine))
             return false;
-        area = cornersOf(surface, t).area();
+        area = surface.triangleCorners(t).area();
         return true;
     };
 }
@@ -201,7 +195,7 @@ double contactArea(const Surface& surface, double angle, double sign)
     }
     double sum = 0.0;
     for (int t = 0; t < surface.triangleCount(); ++t) {
-        const geometry3D::triangle corners = cornersOf(surface, t);
+        const geometry3D::triangle corners = surface.triangleCorners(t);
         if (sign * corners.centroid().z >= level - contactLevelTolerance
             && sign * double(surface.triangleNormals().at(t)[2]) > cosine)
             sum += corners.area();
@@ -556,6 +550,14 @@ int Surface::polygonTriangleCount() const
     return count;
 }
 
+geometry3D::triangle Surface::triangleCorners(int t) const
+{
+    const TriangleIndex& corners = m_triangles.at(t);
+    return geometry3D::triangle(points()[static_cast<std::size_t>(corners[0])],
+        points()[static_cast<std::size_t>(corners[1])],
+        points()[static_cast<std::size_t>(corners[2])]);
+}
+
 void Surface::faceVertices(QList<Point*>& vertices, int face)
 {
     vertices.clear();
@@ -571,6 +573,17 @@ void Surface::setClosedShellResult(ClosedShellState state, int code)
 {
     m_closedShellState = state;
     m_closedShellCode = code;
+}
+
+bool Surface::checkClosedShell(int& code)
+{
+    if (m_closedShellState == ShellUnknown) {
+        int computed = 0;
+        const bool closed = computeClosedShell(points(), m_triangles, computed);
+        setClosedShellResult(closed ? ShellClosed : ShellNotClosed, computed);
+    }
+    code = m_closedShellCode;
+    return m_closedShellState == ShellClosed;
 }
 
 // --- Parts and openings ---
@@ -815,7 +828,7 @@ int Surface::repairOrientation(bool checkVolume)
             const int other = it->first == h ? it->second : it->first;
             if (other < 0)
                 continue;
-            if (geometry3D::commonEdgeSame(cornersOf(*this, h), cornersOf(*this, other)) >= 0) {
+            if (geometry3D::commonEdgeSame(triangleCorners(h), triangleCorners(other)) >= 0) {
                 // Exchanging any two corners reverses the triangle.
                 swapCorners(other, k, (k + 1) % 3);
                 ++reversed;
@@ -875,6 +888,30 @@ geometry3D::Face Surface::polygonGeometry(int polygon) const
     value.computeBoundaryEdges();
     value.isPlanar();
     return value;
+}
+
+// --- Containment, intersection and contact ---
+
+int Surface::containsPoint(const Point& point, Surface* surface, double tolerance)
+{
+    return locatePoint(point, surface, tolerance);
+}
+
+bool Surface::checkIntersection(Surface* a, Surface* b, QVector<geometry3D::LineSegment>& segments,
+    bool collect, bool coplanar, double tolerance)
+{
+    return surfacesIntersect(a, b, segments, collect, coplanar, tolerance);
+}
+
+bool Surface::isInside(Surface* enclosing, bool boxTest, bool intersectionCheck, double tolerance)
+{
+    return surfaceInside(this, enclosing, boxTest, intersectionCheck, tolerance);
+}
+
+int Surface::hasContact(Surface* other, int locationMask, bool checkAll, double tolerance,
+    double angle, bool oppositeOnly)
+{
+    return contactLocations(this, other, locationMask, checkAll, tolerance, angle, oppositeOnly);
 }
 
 // --- Display data ---
@@ -1013,7 +1050,7 @@ void Surface::updateNormalRenderData()
         std::vector<std::uint32_t> indices;
         indices.reserve(2 * count);
         for (int t = 0; t < m_triangles.size(); ++t) {
-            const geometry3D::triangle corners = cornersOf(*this, t);
+            const geometry3D::triangle corners = triangleCorners(t);
             const Point c = geometry3D::centroid(corners.a, corners.b, corners.c);
             const Float3& n = m_triangleNormals.at(t);
             appendPosition(positions, c);
@@ -1035,7 +1072,7 @@ Float3 Surface::normalAtPoint(const Point& point, double limit, const Float3& di
     double best = std::numeric_limits<double>::lowest();
     Float3 result { 0.0f, 0.0f, 0.0f };
     for (int t = 0; t < m_triangles.size(); ++t) {
-        const geometry3D::triangle corners = cornersOf(*this, t);
+        const geometry3D::triangle corners = triangleCorners(t);
         const Float3& n = m_triangleNormals.at(t);
         const Point start = geometry3D::centroid(corners.a, corners.b, corners.c) + toPoint(n);
         const Point towards = point - start;
@@ -1063,7 +1100,7 @@ double Surface::area() const
 {
     double sum = 0.0;
     for (int t = 0; t < m_triangles.size(); ++t)
-        sum += cornersOf(*this, t).area();
+        sum += triangleCorners(t).area();
     return sum;
 }
 
@@ -1077,7 +1114,7 @@ Point Surface::centroid() const
     Point weighted(0.0, 0.0, 0.0);
     double total = 0.0;
     for (int t = 0; t < m_triangles.size(); ++t) {
-        const geometry3D::triangle corners = cornersOf(*this, t);
+        const geometry3D::triangle corners = triangleCorners(t);
         const double area = corners.area();
         weighted += (corners.centroid() - origin) * area;
         total += area;
@@ -1096,7 +1133,7 @@ double Surface::topArea(double angle) const
     double sum = 0.0;
     for (int t = 0; t < m_triangles.size(); ++t) {
         if (double(m_triangleNormals.at(t)[2]) > cosine)
-            sum += cornersOf(*this, t).area();
+            sum += triangleCorners(t).area();
     }
     return sum;
 }
@@ -1107,7 +1144,7 @@ double Surface::baseArea(double angle) const
     double sum = 0.0;
     for (int t = 0; t < m_triangles.size(); ++t) {
         if (-double(m_triangleNormals.at(t)[2]) > cosine)
-            sum += cornersOf(*this, t).area();
+            sum += triangleCorners(t).area();
     }
     return sum;
 }
@@ -1124,7 +1161,7 @@ double Surface::slantedArea(double minAngle, double maxAngle) const
     for (int t = 0; t < m_triangles.size(); ++t) {
         const double z = m_triangleNormals.at(t)[2];
         if (lowest <= z && z <= highest)
-            sum += cornersOf(*this, t).area();
+            sum += triangleCorners(t).area();
     }
     return sum;
 }
@@ -1195,7 +1232,7 @@ void Surface::partAreaRangeInDirection(
     maximum = noLargestArea;
     minimum = noSmallestArea;
     auto facing = [&](int t, double& area) {
-        const geometry3D::triangle corners = cornersOf(*this, t);
+        const geometry3D::triangle corners = triangleCorners(t);
         area = geometry3D::facingTriangleArea(
             corners.a, corners.b, corners.c, direction, static_cast<float>(angle));
         return true;

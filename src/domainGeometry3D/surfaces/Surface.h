@@ -14,6 +14,10 @@
 #include <cstdint>
 #include <set>
 
+namespace geometry3D {
+class LineSegment;
+}
+
 namespace domainGeometry3D {
 
 /// The triangle mesh of the geometry domain, which almost every imported object becomes. Besides
@@ -142,6 +146,8 @@ public:
     {
         return i >= 0 && i < m_triangles.size() ? &m_triangles.at(i) : nullptr;
     }
+    /// The corner points of triangle t, in order; the caller gives an existing number.
+    geometry3D::triangle triangleCorners(int t) const;
     const QVector<geometry3D::Float3>& triangleNormals() const { return m_triangleNormals; }
     /// 0 loose; face number | FaceOwnerBit; polygon number | PolygonOwnerBit.
     const QVector<qint32>& triangleOwners() const { return m_triangleOwners; }
@@ -177,6 +183,11 @@ public:
     int closedShellCode() const { return m_closedShellCode; }
     /// Stores the closed-shell check's answer for the current mesh.
     void setClosedShellResult(ClosedShellState state, int code);
+    /// Whether the mesh is a closed shell (see computeClosedShell), with the result code that
+    /// closedShellMessage explains. Computed on the first call after the mesh was replaced and
+    /// answered from the cache afterwards; a caller that changes triangles by other means resets
+    /// the cache with setClosedShellResult(ShellUnknown, 0).
+    bool checkClosedShell(int& code);
 
     // --- Parts and openings ---
 
@@ -234,6 +245,20 @@ public:
     /// The polygon's triangles over their own vertices, with boundary edges and planarity; empty
     /// outside the list.
     geometry3D::Face polygonGeometry(int polygon) const;
+
+    // --- Containment, intersection and contact (see operations/) ---
+
+    /// locatePoint: 0 outside, 1 inside, 2 on the surface.
+    static int containsPoint(const geometry3D::Point& point, Surface* surface, double tolerance);
+    /// surfacesIntersect.
+    static bool checkIntersection(Surface* a, Surface* b,
+        QVector<geometry3D::LineSegment>& segments, bool collect, bool coplanar, double tolerance);
+    /// surfaceInside, this surface inside the enclosing one.
+    bool isInside(Surface* enclosing, bool boxTest, bool intersectionCheck, double tolerance);
+    /// contactLocations of this surface with the other: the mask of ContactLocation classes in
+    /// which this surface touches it.
+    int hasContact(Surface* other, int locationMask, bool checkAll, double tolerance, double angle,
+        bool oppositeOnly);
 
     // --- Display data ---
 
