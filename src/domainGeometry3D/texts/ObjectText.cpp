@@ -111,12 +111,8 @@ void ObjectText::rebuildItemRenderData(int i)
     if (i < 0 || i >= itemCount())
         return;
     TextItem& item = m_items[static_cast<std::size_t>(i)];
+    removeRenderChunk(item.m_renderChunk);
     xqtgl::RenderStore* store = xqtgl::RenderStore::instance();
-    if (item.m_renderChunk != 0) {
-        if (store)
-            store->removeChunk(renderEntry(), item.m_renderChunk);
-        item.m_renderChunk = 0;
-    }
     if (store && renderEntry() != 0 && hasVertex(item)) {
         // Characters outside Latin-1 become question marks.
         const QByteArray bytes = item.text().toLatin1();
@@ -250,12 +246,8 @@ bool ObjectText::hasVertex(const TextItem& item) const
 
 void ObjectText::clearItems()
 {
-    if (xqtgl::RenderStore* store = xqtgl::RenderStore::instance()) {
-        for (const TextItem& item : m_items) {
-            if (item.m_renderChunk != 0)
-                store->removeChunk(renderEntry(), item.m_renderChunk);
-        }
-    }
+    for (TextItem& item : m_items)
+        removeRenderChunk(item.m_renderChunk);
     m_items.clear();
 }
 
