@@ -2,6 +2,7 @@
 #include "domainGeometry3D/lines/ObjectLines.h"
 
 #include "domainGeometry3D/elements/renderTags.h"
+#include "domainGeometry3D/elements/vertexListForm.h"
 #include "domainGeometry3D/lines/lineKeys.h"
 #include "domainGeometry3D/materials/Material.h"
 #include "geometry/geometry3D/PointList.h"
@@ -101,16 +102,12 @@ void ObjectLines::updateDerivedData() { rebuildRenderData(); }
 
 QVariantMap ObjectLines::writeGeometry() const
 {
-    QVariantList vertices;
-    vertices.reserve(3 * pointCount());
-    for (const geometry3D::Point& p : points())
-        vertices << p.x << p.y << p.z;
     QVariantList lines;
     lines.reserve(2 * m_lines.size());
     for (const Line& line : m_lines)
         lines << int(line.first) << int(line.second);
     QVariantMap map;
-    map.insert(linesVertexListKey, vertices);
+    map.insert(linesVertexListKey, vertexListValue(points()));
     map.insert(linesLineListKey, lines);
     return map;
 }
@@ -120,12 +117,8 @@ bool ObjectLines::readGeometry(const QVariantMap& map)
     const auto vertexList = map.constFind(linesVertexListKey);
     if (vertexList == map.constEnd())
         return false;
-    const QVariantList coordinates = vertexList->toList();
     geometry3D::PointList list;
-    for (int i = 0; 3 * i + 2 < coordinates.size(); ++i) {
-        list.addPoint(coordinates.at(3 * i).toDouble(), coordinates.at(3 * i + 1).toDouble(),
-            coordinates.at(3 * i + 2).toDouble());
-    }
+    addVertexList(vertexList->toList(), list);
     const QVector<geometry3D::Point> vertices = list.uniquePoints(readMergeTolerance);
     setPoints(toVector(vertices));
     m_lines.clear();
