@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class QDataStream;
+
 namespace domainGeometry3D {
 
 /// A set of straight line segments over one shared vertex list: drawing lines, cross sections,
@@ -59,6 +61,9 @@ public:
     std::uint32_t renderChunk() const { return m_renderChunk; }
 
 private:
+    /// Fills vertices and lines from a binary body as the body lays them out.
+    friend bool readLinesBinary(ObjectLines& lines, QDataStream& stream);
+
     QVector<Line> m_lines;
     std::uint32_t m_renderChunk = 0;
 };
