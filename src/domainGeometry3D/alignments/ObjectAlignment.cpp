@@ -3,7 +3,10 @@
 
 #include "basic/identifiers.h"
 #include "basic/strings.h"
+#include "basic/variantMap.h"
 #include "domainGeometry3D/elements/renderTags.h"
+#include "domainGeometry3D/io/alignmentVariantMap.h"
+#include "domainGeometry3D/io/storedFormNames.h"
 #include "domainGeometry3D/materials/Material.h"
 #include "domainGeometry3D/scene/SceneGraph.h"
 #include "geometry/geometry3D/STR.h"
@@ -127,7 +130,41 @@ bool ObjectAlignment::hasGeometricChildren() const
 
 int ObjectAlignment::lineCount() const { return m_polyline.size() < 2 ? 0 : m_polyline.size() - 1; }
 
-QVariantMap ObjectAlignment::writeGeometry() const { return QVariantMap(); }
+QVariantMap ObjectAlignment::writeGeometry() const { return alignmentGeometryMap(*this); }
+
+bool ObjectAlignment::readGeometry(const QVariantMap& map)
+{
+    return readAlignmentGeometryMap(*this, map);
+}
+
+QVariantMap ObjectAlignment::write(const QStringList& excludedKeys) const
+{
+    QVariantMap map = GeometricElement::write(excludedKeys);
+    map.insert(totalLengthKey, m_totalLength);
+    // Any start but 0, so that a negative start comes back too.
+    if (m_stationStart != 0.0)
+        map.insert(stationStartKey, m_stationStart);
+    basic::removeKeys(map, excludedKeys);
+    return map;
+}
+
+bool ObjectAlignment::read(const QVariantMap& map)
+{
+    bool found = false;
+    const auto total = map.constFind(totalLengthKey);
+    if (total != map.constEnd()) {
+        m_totalLength = total->toDouble();
+        found = true;
+    }
+    const auto start = map.constFind(stationStartKey);
+    if (start != map.constEnd()) {
+        m_stationStart = start->toDouble();
+        found = true;
+    }
+    return found;
+}
+
+QString ObjectAlignment::elementType() const { return alignmentElementType; }
 
 void ObjectAlignment::updateRenderData(Material* material)
 {

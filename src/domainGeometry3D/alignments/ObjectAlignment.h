@@ -65,8 +65,16 @@ public:
     int triangleCount() const override { return 0; }
     /// The polyline's pieces: its length - 1, 0 for fewer than two vertices.
     int lineCount() const override;
-    /// No variant-map form yet: an empty map.
+    /// "vertexList", "polylineList" and "segmentList"; undefined segments are left out.
     QVariantMap writeGeometry() const override;
+    /// Builds the alignment from a map written by writeGeometry (setGeometryFromData), segment
+    /// stations from the current start station; false and no change without "vertexList".
+    bool readGeometry(const QVariantMap& map) override;
+    /// "ID", "Name", "ElementType" ("alignment"), "TotalLength" and, when it is not 0,
+    /// "StationStart", each unless excluded.
+    QVariantMap write(const QStringList& excludedKeys = QStringList()) const override;
+    /// Takes "TotalLength" and "StationStart" where present; true when either was.
+    bool read(const QVariantMap& map) override;
     /// Gives the polyline chunk the material's width-3 colour record and the station labels its
     /// width-1 record (0 without material); construction lines and regions keep their colours.
     void updateRenderData(Material* material) override;
@@ -186,7 +194,14 @@ public:
     /// Removes the region's band and labels from the render store.
     void clearRegionDisplay(AlignmentRegion& region);
 
+protected:
+    /// "alignment".
+    QString elementType() const override;
+
 private:
+    /// Fills the geometry from a binary body as the body lays it out.
+    friend class AlignmentBodyReader;
+
     /// Drops segments, polyline, stations and lengths and their drawing, before a build.
     void clearGeometry();
     /// Version 1, or inside another alignment: polyline, construction lines and station labels

@@ -3,6 +3,8 @@
 
 #include "basic/strings.h"
 #include "domainGeometry3D/elements/renderTags.h"
+#include "domainGeometry3D/io/storedFormNames.h"
+#include "domainGeometry3D/io/surfaceVariantMap.h"
 #include "domainGeometry3D/materials/Material.h"
 #include "domainGeometry3D/operations/contacts.h"
 #include "domainGeometry3D/operations/containment.h"
@@ -288,7 +290,14 @@ void Surface::permuteAxes(int ix, int iy, int iz)
     updateDerivedData();
 }
 
-QVariantMap Surface::writeGeometry() const { return QVariantMap(); }
+QVariantMap Surface::writeGeometry() const { return surfaceGeometryMap(*this); }
+
+bool Surface::readGeometry(const QVariantMap& map) { return readSurfaceGeometryMap(*this, map); }
+
+QString Surface::elementType() const
+{
+    return m_isOpening ? openingElementType : surfaceElementType;
+}
 
 void Surface::paint2D(QPainter* painter)
 {

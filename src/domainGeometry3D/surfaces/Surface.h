@@ -90,8 +90,11 @@ public:
     /// A surface has display edges (edgeCount) but no lines.
     int lineCount() const override { return 0; }
     int faceCount() const override { return m_faces.size(); }
-    /// No variant-map form yet: an empty map.
+    /// "vertexList", "triangleList", "faceList" and, with texture coordinates, "uv".
     QVariantMap writeGeometry() const override;
+    /// Replaces the mesh with that of a map written by writeGeometry, without its faces; false
+    /// and no change without "vertexList".
+    bool readGeometry(const QVariantMap& map) override;
     /// Draws every display edge longer than about 0.063 in plan, y mirrored for the painter.
     void paint2D(QPainter* painter) override;
     /// Gives the triangle chunk the material's lit record and the edge chunk its width-1 colour
@@ -319,7 +322,14 @@ public:
     void partAreaRangeInDirection(
         double& minimum, double& maximum, const geometry3D::Float3& direction, double angle) const;
 
+protected:
+    /// "opening" for an opening, else "surface".
+    QString elementType() const override;
+
 private:
+    /// Fills the mesh from a binary body as the body lays it out.
+    friend class SurfaceBodyReader;
+
     /// The normal stored for a triangle: (0, 0, 0) for a triangle without area.
     geometry3D::Float3 normalOf(const geometry3D::TriangleIndex& triangle) const;
     /// Empties the triangles with their per-triangle data, the faces and the polygons, and
