@@ -87,7 +87,8 @@ inline void buildMixedAlignment(domainGeometry3D::ObjectAlignment& alignment)
 }
 
 /// Empty when the two alignments have equal vertex positions (within the tolerance), polyline
-/// points and segments (kinds, points, stations, lengths and radii); else what differs.
+/// points and segments (kinds, points, stations, lengths and radii); else what differs. Only a
+/// spiral has an end radius of its own: the stored forms keep one radius for a curve.
 inline QString alignmentDifference(const domainGeometry3D::ObjectAlignment& a,
     const domainGeometry3D::ObjectAlignment& b, double tolerance)
 {
@@ -122,7 +123,8 @@ inline QString alignmentDifference(const domainGeometry3D::ObjectAlignment& a,
             || std::abs(s.startStation - t.startStation) > tolerance
             || std::abs(s.length - t.length) > tolerance
             || std::abs(s.radius1 - t.radius1) > tolerance
-            || std::abs(s.radius2 - t.radius2) > tolerance)
+            || (s.kind == geometry3D::Segment::Spiral
+                && std::abs(s.radius2 - t.radius2) > tolerance))
             return QStringLiteral("segment %1 differs").arg(i);
     }
     return QString();
