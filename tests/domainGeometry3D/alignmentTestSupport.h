@@ -2,8 +2,10 @@
 #pragma once
 
 #include "domainGeometry3D/alignments/AlignmentElementRecord.h"
+#include "domainGeometry3D/alignments/AlignmentSegmentData.h"
 #include "domainGeometry3D/alignments/ObjectAlignment.h"
 #include "geometry/geometry3D/Point.h"
+#include "geometry/geometry3D/PointList.h"
 #include "geometry/geometry3D/Segment.h"
 
 #include <QString>
@@ -51,6 +53,37 @@ inline domainGeometry3D::AlignmentElementRecord curveRecord(const geometry3D::Po
     for (int i = 0; i <= steps; ++i)
         record.points.append(at(from + (to - from) * i / steps, radius));
     return record;
+}
+
+/// Stored vertices in stored order, for setGeometryFromData.
+inline geometry3D::PointList pointList(const QVector<geometry3D::Point>& points)
+{
+    geometry3D::PointList list;
+    for (const geometry3D::Point& p : points)
+        list.addPoint(p);
+    return list;
+}
+
+/// Stored vertices along x at increasing distance from the first, so that the vertex numbers
+/// after merging stay those of the list.
+inline geometry3D::PointList pointsAlongX(int count, double step)
+{
+    geometry3D::PointList list;
+    for (int i = 0; i < count; ++i)
+        list.addPoint(geometry3D::Point(step * i, 0, 0));
+    return list;
+}
+
+/// A stored segment of the type between two stored vertices, without centre and intersection.
+inline domainGeometry3D::AlignmentSegmentData segmentData(
+    const QString& type, int start, int end, double length)
+{
+    domainGeometry3D::AlignmentSegmentData data;
+    data.type = type;
+    data.start = start;
+    data.end = end;
+    data.length = length;
+    return data;
 }
 
 /// A transition spiral from a to b with its tangent intersection point, discretised into the

@@ -41,25 +41,6 @@ void buildBent(ObjectAlignment& alignment)
         0.0, 0.0);
 }
 
-/// Stored vertices in stored order, for setGeometryFromData.
-geometry3D::PointList pointList(const QVector<Point>& points)
-{
-    geometry3D::PointList list;
-    for (const Point& p : points)
-        list.addPoint(p);
-    return list;
-}
-
-AlignmentSegmentData segmentData(const QString& type, int start, int end, double length)
-{
-    AlignmentSegmentData data;
-    data.type = type;
-    data.start = start;
-    data.end = end;
-    data.length = length;
-    return data;
-}
-
 void comparePointLists(const QVector<Point>& actual, const QVector<Point>& expected)
 {
     QCOMPARE(actual.size(), expected.size());

@@ -22,26 +22,6 @@ const QString polylineListKey = QStringLiteral("polylineList");
 const QString segmentListKey = QStringLiteral("segmentList");
 const uint noPoint = 4294967295u;
 
-/// Points along x at increasing distance from the first, so that the vertex numbers stay those
-/// of the list.
-geometry3D::PointList pointsAlongX(int count)
-{
-    geometry3D::PointList points;
-    for (int i = 0; i < count; ++i)
-        points.addPoint(Point(10.0 * i, 0, 0));
-    return points;
-}
-
-AlignmentSegmentData segment(const QString& type, int start, int end, double length)
-{
-    AlignmentSegmentData data;
-    data.type = type;
-    data.start = start;
-    data.end = end;
-    data.length = length;
-    return data;
-}
-
 QVariantList vertexEntries(int count)
 {
     QVariantList entries;
@@ -118,16 +98,16 @@ private slots:
     void segmentMapsCarryTheirKindsPoints()
     {
         ObjectAlignment alignment(nullptr, QStringLiteral("a"), QString());
-        AlignmentSegmentData curve = segment(QStringLiteral("curve"), 1, 2, 15.0);
+        AlignmentSegmentData curve = segmentData(QStringLiteral("curve"), 1, 2, 15.0);
         curve.center = 7;
         curve.intersect = 6;
         curve.radius = 40.0;
-        AlignmentSegmentData spiral = segment(QStringLiteral("spiral"), 2, 3, 12.0);
+        AlignmentSegmentData spiral = segmentData(QStringLiteral("spiral"), 2, 3, 12.0);
         spiral.radius = 40.0;
         spiral.radiusEnd = 300.0;
-        alignment.setGeometryFromData(pointsAlongX(8), { 0, 1, 2, 3 },
-            { segment(QStringLiteral("line"), 0, 1, 10.0), curve, spiral,
-                segment(QString(), 3, 3, 0.0) });
+        alignment.setGeometryFromData(pointsAlongX(8, 10.0), { 0, 1, 2, 3 },
+            { segmentData(QStringLiteral("line"), 0, 1, 10.0), curve, spiral,
+                segmentData(QString(), 3, 3, 0.0) });
         QCOMPARE(alignment.segments().size(), 4);
 
         const QVariantMap map = alignment.writeGeometry();

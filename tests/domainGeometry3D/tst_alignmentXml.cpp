@@ -55,26 +55,6 @@ bool readRegions(ObjectAlignment& alignment, const QString& text)
     return moveTo(reader, QStringLiteral("regionList")) && readRegionsXml(alignment, reader);
 }
 
-AlignmentSegmentData segment(const QString& type, int start, int end, double length)
-{
-    AlignmentSegmentData data;
-    data.type = type;
-    data.start = start;
-    data.end = end;
-    data.length = length;
-    return data;
-}
-
-/// Points along x at increasing distance from the first, so that the vertex numbers stay those
-/// of the list.
-geometry3D::PointList pointsAlongX(int count, double step)
-{
-    geometry3D::PointList points;
-    for (int i = 0; i < count; ++i)
-        points.addPoint(Point(step * i, 0, 0));
-    return points;
-}
-
 QString regionXml(const QString& body)
 {
     return QStringLiteral("<alignment ID=\"a\"><regionList><region ID=\"r\" name=\"R\">%1</region>"
@@ -100,8 +80,8 @@ private slots:
     void threeVertexLineIsWrittenInFull()
     {
         ObjectAlignment alignment(nullptr, QStringLiteral("axis-id"), QString());
-        alignment.setGeometryFromData(
-            pointsAlongX(3, 75.0), { 0, 1, 2 }, { segment(QStringLiteral("line"), 0, 2, 150.0) });
+        alignment.setGeometryFromData(pointsAlongX(3, 75.0), { 0, 1, 2 },
+            { segmentData(QStringLiteral("line"), 0, 2, 150.0) });
         model::IdIndexMapper ids;
         ids.indexOf(QStringLiteral("other"));
         ids.indexOf(QStringLiteral("axis-id"));
@@ -127,15 +107,15 @@ private slots:
     void curveAndSpiralWriteTheirPointsInOrder()
     {
         ObjectAlignment alignment(nullptr, QStringLiteral("a"), QString());
-        AlignmentSegmentData curve = segment(QStringLiteral("curve"), 0, 2, 20.0);
+        AlignmentSegmentData curve = segmentData(QStringLiteral("curve"), 0, 2, 20.0);
         curve.center = 5;
         curve.intersect = 4;
         curve.radius = 30.5;
-        AlignmentSegmentData spiral = segment(QStringLiteral("spiral"), 2, 3, 10.0);
+        AlignmentSegmentData spiral = segmentData(QStringLiteral("spiral"), 2, 3, 10.0);
         spiral.radius = 30.5;
         spiral.radiusEnd = 100.0;
         alignment.setGeometryFromData(pointsAlongX(6, 10.0), { 0, 1, 2, 3 },
-            { curve, spiral, segment(QStringLiteral("what"), 3, 3, 0.0) });
+            { curve, spiral, segmentData(QStringLiteral("what"), 3, 3, 0.0) });
         const QString text = writtenXml(
             [&](QXmlStreamWriter& w) { writeXml(alignment, w, model::IdIndexMapper()); });
         QVERIFY(text.contains(

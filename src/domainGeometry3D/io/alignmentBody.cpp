@@ -38,18 +38,13 @@ public:
 private:
     bool readVertices()
     {
-        qint32 count = 0;
-        if (!readMarker(m_stream, vertexSectionMarker) || !readCount(m_stream, count, pointBytes))
-            return false;
-        std::vector<Point> vertices(static_cast<std::size_t>(count));
-        for (Point& vertex : vertices)
-            m_stream >> vertex;
-        if (m_stream.status() != QDataStream::Ok)
+        std::vector<Point> vertices;
+        if (!readMarker(m_stream, vertexSectionMarker) || !readPoints(m_stream, vertices))
             return false;
         // Segments of an earlier build would point into the array about to be replaced.
         m_alignment.clearGeometry();
+        m_vertexCount = static_cast<qint32>(vertices.size());
         m_alignment.setPoints(std::move(vertices));
-        m_vertexCount = count;
         return true;
     }
 
@@ -134,9 +129,8 @@ private:
 bool writeAlignmentBinary(
     const ObjectAlignment& alignment, QDataStream& stream, const Point& offset)
 {
-    stream << vertexSectionMarker << qint32(alignment.pointCount());
-    for (const Point& vertex : alignment.points())
-        stream << vertex + offset;
+    stream << vertexSectionMarker;
+    writePoints(stream, alignment.points(), offset);
 
     stream << polylineSectionMarker << qint32(alignment.polyline().size());
     for (const std::uint32_t index : alignment.polyline())

@@ -3,7 +3,13 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
 class QDataStream;
+
+namespace geometry3D {
+class Point;
+}
 
 namespace domainGeometry3D {
 
@@ -31,5 +37,12 @@ bool readMarker(QDataStream& stream, qint32 marker);
 /// Reads a count of items of at least `itemBytes` bytes each; false when the stream failed or
 /// the count is negative or more than the stream still holds.
 bool readCount(QDataStream& stream, qint32& count, qint64 itemBytes);
+/// Writes the point count and every point moved by the offset, as the vertex lists of the
+/// bodies lie.
+void writePoints(QDataStream& stream, const std::vector<geometry3D::Point>& points,
+    const geometry3D::Point& offset);
+/// Reads a point count and that many points into a list allocated once; false when the stream
+/// failed or the count is negative or more than the stream still holds.
+bool readPoints(QDataStream& stream, std::vector<geometry3D::Point>& points);
 
 } // namespace domainGeometry3D

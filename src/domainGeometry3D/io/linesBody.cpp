@@ -21,9 +21,7 @@ constexpr qint64 lineBytes = 2 * int32Bytes;
 
 bool writeLinesBinary(const ObjectLines& lines, QDataStream& stream, const Point& offset)
 {
-    stream << qint32(lines.pointCount());
-    for (const Point& vertex : lines.points())
-        stream << vertex + offset;
+    writePoints(stream, lines.points(), offset);
     stream << qint32(lines.lines().size());
     for (const ObjectLines::Line& line : lines.lines())
         stream << qint32(line.first) << qint32(line.second);
@@ -32,14 +30,10 @@ bool writeLinesBinary(const ObjectLines& lines, QDataStream& stream, const Point
 
 bool readLinesBinary(ObjectLines& lines, QDataStream& stream)
 {
-    qint32 vertexCount = 0;
-    if (!readCount(stream, vertexCount, pointBytes))
+    std::vector<Point> vertices;
+    if (!readPoints(stream, vertices))
         return false;
-    std::vector<Point> vertices(static_cast<std::size_t>(vertexCount));
-    for (Point& vertex : vertices)
-        stream >> vertex;
-    if (stream.status() != QDataStream::Ok)
-        return false;
+    const qint32 vertexCount = static_cast<qint32>(vertices.size());
     lines.m_lines.clear();
     lines.setPoints(std::move(vertices));
 

@@ -83,18 +83,13 @@ private:
 
     bool readVertices()
     {
-        qint32 count = 0;
-        if (!readMarker(m_stream, vertexSectionMarker) || !readCount(m_stream, count, pointBytes))
-            return false;
-        std::vector<Point> vertices(static_cast<std::size_t>(count));
-        for (Point& vertex : vertices)
-            m_stream >> vertex;
-        if (m_stream.status() != QDataStream::Ok)
+        std::vector<Point> vertices;
+        if (!readMarker(m_stream, vertexSectionMarker) || !readPoints(m_stream, vertices))
             return false;
         // Whatever mesh the surface still had would name vertices of another array.
         m_surface.clearMesh();
+        m_vertexCount = static_cast<qint32>(vertices.size());
         m_surface.setPoints(std::move(vertices));
-        m_vertexCount = count;
         return true;
     }
 
@@ -287,9 +282,8 @@ private:
 
 bool writeSurfaceBinary(const Surface& surface, QDataStream& stream, const Point& offset)
 {
-    stream << vertexSectionMarker << qint32(surface.pointCount());
-    for (const Point& vertex : surface.points())
-        stream << vertex + offset;
+    stream << vertexSectionMarker;
+    writePoints(stream, surface.points(), offset);
 
     stream << looseTriangleSectionMarker;
     writeTriangleGroup(surface, stream, surface.looseTriangles());
