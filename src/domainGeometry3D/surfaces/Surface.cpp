@@ -6,6 +6,7 @@
 #include "domainGeometry3D/io/storedFormNames.h"
 #include "domainGeometry3D/io/surfaceVariantMap.h"
 #include "domainGeometry3D/materials/Material.h"
+#include "domainGeometry3D/measure/faceDistances.h"
 #include "domainGeometry3D/operations/contacts.h"
 #include "domainGeometry3D/operations/containment.h"
 #include "domainGeometry3D/scene/SceneGraph.h"
@@ -921,6 +922,20 @@ int Surface::hasContact(Surface* other, int locationMask, bool checkAll, double 
     double angle, bool oppositeOnly)
 {
     return contactLocations(this, other, locationMask, checkAll, tolerance, angle, oppositeOnly);
+}
+
+// --- Face distances for measuring ---
+
+double Surface::faceToFaceDistance(
+    int face, const Surface& other, int otherFace, Point& onThis, Point& onOther) const
+{
+    return domainGeometry3D::faceToFaceDistance(*this, face, other, otherFace, onThis, onOther);
+}
+
+double Surface::faceToSegmentDistance(
+    int face, const Point& p, const Point& q, Point& onFace, Point& onSegment) const
+{
+    return domainGeometry3D::faceToSegmentDistance(*this, face, p, q, onFace, onSegment);
 }
 
 // --- Display data ---

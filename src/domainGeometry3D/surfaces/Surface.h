@@ -152,6 +152,11 @@ public:
     /// The corner points of triangle t, in order; the caller gives an existing number.
     geometry3D::triangle triangleCorners(int t) const;
     const QVector<geometry3D::Float3>& triangleNormals() const { return m_triangleNormals; }
+    /// The normal of triangle i, writable; null when i is not below the number of normals.
+    geometry3D::Float3* triangleNormal(int i)
+    {
+        return i >= 0 && i < m_triangleNormals.size() ? &m_triangleNormals[i] : nullptr;
+    }
     /// 0 loose; face number | FaceOwnerBit; polygon number | PolygonOwnerBit.
     const QVector<qint32>& triangleOwners() const { return m_triangleOwners; }
     /// Ascending triangle numbers.
@@ -262,6 +267,17 @@ public:
     /// which this surface touches it.
     int hasContact(Surface* other, int locationMask, bool checkAll, double tolerance, double angle,
         bool oppositeOnly);
+
+    // --- Face distances for measuring (see measure/faceDistances.h) ---
+
+    /// The distance between this surface's face and the other surface's face, with the closest
+    /// point on each; the largest double when nothing was measured.
+    double faceToFaceDistance(int face, const Surface& other, int otherFace,
+        geometry3D::Point& onThis, geometry3D::Point& onOther) const;
+    /// The distance between the face and the segment p-q, with the closest point on each; the
+    /// largest double when nothing was measured.
+    double faceToSegmentDistance(int face, const geometry3D::Point& p, const geometry3D::Point& q,
+        geometry3D::Point& onFace, geometry3D::Point& onSegment) const;
 
     // --- Display data ---
 

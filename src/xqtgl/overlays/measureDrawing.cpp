@@ -23,7 +23,6 @@ const QColor labelFill(250, 250, 250, 255);
 const QString labelFont = QStringLiteral("Arial");
 constexpr int distanceFontSize = 8;
 constexpr int polygonFontSize = 8;
-constexpr int areaFontSize = 12;
 constexpr int markerReach = 5;
 /// Distances up to this get no slope angle: the angle of a tiny distance means nothing.
 constexpr double slopeMinimumDistance = 0.05;
@@ -240,7 +239,7 @@ void drawMeasurePolygon(const xQGLWidget* view, QPainter* painter,
 
 void drawMeasureArea(const xQGLWidget* view, QPainter* painter, const geometry3D::Face* face,
     const QColor& fillColor, bool outline, const QColor& outlineColor, double outlineWidth,
-    bool label)
+    bool label, const AreaLabelPlacement& placement)
 {
     if (!view || !painter || !face)
         return;
@@ -266,13 +265,15 @@ void drawMeasureArea(const xQGLWidget* view, QPainter* painter, const geometry3D
                              .arg(fixed(length, decimals), fixed(area, decimals));
     bool inFront = false;
     const QPoint centre = view->projectToScreenChecked(
-        geometry3D::meanPoint(face->points.constData(), face->points.size()), inFront);
+        placement.centre.value_or(
+            geometry3D::meanPoint(face->points.constData(), face->points.size())),
+        inFront);
     if (!inFront)
         return;
-    const QFontMetrics metrics(QFont(labelFont, areaFontSize), painter->device());
+    const QFontMetrics metrics(QFont(labelFont, placement.pointSize), painter->device());
     const QRect bounds = metrics.boundingRect(text);
     drawTextLabel(painter, centre + QPoint(-bounds.width() / 2, bounds.height() / 2), QPoint(),
-        text, areaFontSize, Qt::blue);
+        text, placement.pointSize, Qt::blue);
 }
 
 int squaredPixelDistance(const QPoint& a, const QPoint& b)

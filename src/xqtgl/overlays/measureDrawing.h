@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 class QPainter;
 
 namespace geometry3D {
@@ -83,12 +85,21 @@ void drawMeasurePolygon(const xQGLWidget* view, QPainter* painter,
     const QVector<geometry3D::Point>& points, bool labels, bool closed, const QColor& color,
     double penWidth);
 
+/// Where and how large the label of a measured face is written.
+struct AreaLabelPlacement
+{
+    int pointSize = 12;
+    /// The model point the label is centred on; the face's mean point when unset.
+    std::optional<geometry3D::Point> centre;
+};
+
 /// A measured face: its triangles filled, with outline its boundary edges (taken from the
 /// triangles when the face has none), with label "L = ... m / A = ... m²" centred on its mean
-/// point unless that lies behind the camera. Nothing without a face or view.
+/// point (or the placement's point) unless that lies behind the camera. Nothing without a face
+/// or view.
 void drawMeasureArea(const xQGLWidget* view, QPainter* painter, const geometry3D::Face* face,
     const QColor& fillColor, bool outline, const QColor& outlineColor, double outlineWidth,
-    bool label);
+    bool label, const AreaLabelPlacement& placement = AreaLabelPlacement());
 
 /// dx² + dy².
 int squaredPixelDistance(const QPoint& a, const QPoint& b);
