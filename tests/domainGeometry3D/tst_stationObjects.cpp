@@ -253,9 +253,9 @@ void TestStationObjects::childrenTakeTheAlignmentsMaterial()
     scene.alignment->setMaterial(material);
     scene.build(lineAndCurve());
     domainGeometry3D::explodeAlignment(scene.alignment, &scene.model);
-    for (const QString& id : { "A:P0", "A:L0", "A:P1", "A:L1", "A:P2" }) {
+    for (const char* id : { "A:P0", "A:L0", "A:P1", "A:L1", "A:P2" }) {
         auto* element = dynamic_cast<domainGeometry3D::GeometricElement*>(scene.element(id));
-        QVERIFY2(element, qPrintable(id));
+        QVERIFY2(element, id);
         QCOMPARE(element->material(), material);
     }
 }
