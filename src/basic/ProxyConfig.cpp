@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/ProxyConfig.h"
 
+#include "basic/secretReferences.h"
 #include "basic/variantMap.h"
-#include "platform/secrets/ISecretStore.h"
-
-#include <QtDebug>
 
 namespace basic {
 
@@ -16,10 +14,6 @@ const QString portKey = QStringLiteral("port");
 const QString useAuthKey = QStringLiteral("useAuth");
 const QString userIdKey = QStringLiteral("userId");
 const QString passwordKey = QStringLiteral("password");
-
-// A stored password value with this prefix names the secret-store entry that holds the password;
-// any other value is a clear password from an older configuration.
-const QString secretReferencePrefix = QStringLiteral("secret-store:");
 
 QString secretKey(const QString& userId, const QString& server)
 {
@@ -38,14 +32,9 @@ QVariantMap ProxyConfig::write(const QStringList& excludedKeys) const
     if (useAuth) {
         map.insert(userIdKey, userId);
         QString storedPassword;
-        if (!password.isEmpty() && !excludedKeys.contains(passwordKey)) {
-            const QString key = secretKey(userId, server);
-            if (platform::secretStore().store(
-                    key, QStringLiteral("Zelta proxy password for %1").arg(server), password))
-                storedPassword = secretReferencePrefix + key;
-            else
-                qWarning("Proxy password could not be kept in the secret store; it is not saved.");
-        }
+        if (!excludedKeys.contains(passwordKey))
+            storedPassword = storeSecretReference(secretKey(userId, server),
+                QStringLiteral("Zelta proxy password for %1").arg(server), password);
         map.insert(passwordKey, storedPassword);
     }
     removeKeys(map, excludedKeys);
@@ -67,17 +56,8 @@ bool ProxyConfig::read(const QVariantMap& map)
     take(portKey, [this](const QVariant& v) { port = v.toUInt(); });
     take(useAuthKey, [this](const QVariant& v) { useAuth = v.toBool(); });
     take(userIdKey, [this](const QVariant& v) { userId = v.toString(); });
-    take(passwordKey, [this](const QVariant& v) {
-        const QString text = v.toString();
-        if (!text.startsWith(secretReferencePrefix)) {
-            password = text;
-            return;
-        }
-        QString secret;
-        if (!platform::secretStore().lookup(text.mid(secretReferencePrefix.size()), secret))
-            qWarning("Proxy password not found in the secret store.");
-        password = secret;
-    });
+    take(passwordKey,
+        [this](const QVariant& v) { password = resolveSecretReference(v.toString()); });
     return found;
 }
 

@@ -18,8 +18,8 @@ QByteArray hexDigest(const QByteArray& data, QCryptographicHash::Algorithm algor
     return QCryptographicHash::hash(data, algorithm).toHex();
 }
 
-// Compares every character of equally long texts, so the time taken does not tell how much of a
-// guessed hash was right.
+} // namespace
+
 bool equalInConstantTime(const QString& a, const QString& b)
 {
     if (a.size() != b.size())
@@ -29,8 +29,6 @@ bool equalInConstantTime(const QString& a, const QString& b)
         difference |= a.at(i).unicode() ^ b.at(i).unicode();
     return difference == 0;
 }
-
-} // namespace
 
 QString randomHexText(int length)
 {

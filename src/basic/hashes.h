@@ -39,6 +39,10 @@ QPair<QString, QString> hashPasswordIterated(const QString& password, const QStr
 /// (lower case, as produced) and takes the same time wherever the texts differ.
 bool verifyPassword(const QString& password, const QString& storedHash, const QString& salt);
 
+/// Exact comparison that takes the same time wherever two texts of equal length differ, so
+/// comparing a guessed password or hash does not tell how much of it was right.
+bool equalInConstantTime(const QString& a, const QString& b);
+
 /// Plausibility check of an e-mail address (letters, umlauts and ß in any case, a dotted domain
 /// and a top-level domain of 2 to 63 letters).
 bool isValidEmail(const QString& text);

@@ -84,6 +84,13 @@ QString createUuidString() { return QUuid::createUuid().toString(QUuid::WithoutB
 
 QString newUuidString() { return createUuidString(); }
 
+QString uuidToIdString(const QUuid& uuid)
+{
+    if (uuid.isNull())
+        return QString();
+    return uuid.toString(QUuid::WithoutBraces).toUpper();
+}
+
 bool isGuidString(const QString& text)
 {
     if (text.startsWith(QLatin1Char('{')) && !text.endsWith(QLatin1Char('}')))

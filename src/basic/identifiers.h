@@ -3,12 +3,17 @@
 
 #include <QString>
 
+class QUuid;
+
 namespace basic {
 
 /// A new random UUID as lower-case text without braces.
 QString createUuidString();
 /// The same as createUuidString; the name most callers use.
 QString newUuidString();
+/// The UUID as upper-case text without braces, the form identifiers of the relational store and
+/// the project information take; an empty text for the null UUID.
+QString uuidToIdString(const QUuid& uuid);
 /// True for a UUID text, braces and dashes optional, any letter case.
 bool isGuidString(const QString& text);
 /// True for exactly 22 characters of the IFC base-64 alphabet that encode at most 128 bits

@@ -23,6 +23,8 @@ private slots:
     void passwordRoundTrip();
     void knownSha1HashVerifies();
     void verifyRefusesIncompleteOrAlteredInput();
+    void constantTimeComparison_data();
+    void constantTimeComparison();
 
     void email_data();
     void email();
@@ -176,6 +178,29 @@ void TestHashes::verifyRefusesIncompleteOrAlteredInput()
     QVERIFY(!basic::verifyPassword(QStringLiteral("secret"), made.first + "00", made.second));
     QCOMPARE(
         basic::hashPassword(QString(), QStringLiteral("salt")), qMakePair(QString(), QString()));
+}
+
+void TestHashes::constantTimeComparison_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("same") << QStringLiteral("Pässwort") << QStringLiteral("Pässwort") << true;
+    QTest::newRow("both empty") << QString() << QString() << true;
+    QTest::newRow("last character") << QStringLiteral("abcd") << QStringLiteral("abce") << false;
+    QTest::newRow("first character") << QStringLiteral("abcd") << QStringLiteral("xbcd") << false;
+    QTest::newRow("letter case") << QStringLiteral("abcd") << QStringLiteral("ABCD") << false;
+    QTest::newRow("prefix") << QStringLiteral("abc") << QStringLiteral("abcd") << false;
+    QTest::newRow("one empty") << QString() << QStringLiteral("a") << false;
+}
+
+void TestHashes::constantTimeComparison()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, equal);
+    QCOMPARE(basic::equalInConstantTime(a, b), equal);
+    QCOMPARE(basic::equalInConstantTime(b, a), equal);
 }
 
 void TestHashes::email_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/identifiers.h"
 
+#include <QUuid>
 #include <QtTest>
 
 class TestIdentifiers : public QObject
@@ -112,6 +113,15 @@ private slots:
             basic::ifcGuidToId(QStringLiteral("4000000000000000000001")), QStringLiteral("ID"));
         QCOMPARE(basic::fromIfcGuidString(QStringLiteral("0000000000000000000001")),
             QStringLiteral("00000000-0000-0000-0000-000000000001"));
+    }
+
+    void idStringsAreUpperCaseWithoutBraces()
+    {
+        const QUuid uuid(QStringLiteral("{0f5a2b7c-1d3e-4f60-8a9b-0c1d2e3f4a5b}"));
+        QCOMPARE(
+            basic::uuidToIdString(uuid), QStringLiteral("0F5A2B7C-1D3E-4F60-8A9B-0C1D2E3F4A5B"));
+        QCOMPARE(QUuid(basic::uuidToIdString(uuid)), uuid);
+        QCOMPARE(basic::uuidToIdString(QUuid()), QString());
     }
 
     void nonUuidInputs()
