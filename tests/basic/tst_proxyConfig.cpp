@@ -2,7 +2,8 @@
 #include "basic/ErrorCode.h"
 #include "basic/ProxyConfig.h"
 #include "basic/variantMap.h"
-#include "platform/secrets/MemorySecretStore.h"
+
+#include "support/secretStores.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,23 +42,9 @@ basic::ProxyConfig authenticated()
     return config;
 }
 
-// A store that refuses everything, like a desktop without a secret service.
-class RefusingStore : public platform::ISecretStore
-{
-public:
-    bool store(const QString&, const QString&, const QString&) override { return false; }
-    bool lookup(const QString&, QString&) override { return false; }
-    bool remove(const QString&) override { return false; }
-};
-
 } // namespace
 
-void TestProxyConfig::init()
-{
-    auto store = std::make_unique<platform::MemorySecretStore>();
-    m_store = store.get();
-    platform::setSecretStore(std::move(store));
-}
+void TestProxyConfig::init() { m_store = testSupport::installMemorySecretStore(); }
 
 void TestProxyConfig::defaults()
 {
@@ -156,7 +143,7 @@ void TestProxyConfig::clearPasswordOfOlderConfigurationIsTakenAndProtectedOnWrit
 
 void TestProxyConfig::unreachableStoreLosesNoClearText()
 {
-    platform::setSecretStore(std::make_unique<RefusingStore>());
+    platform::setSecretStore(std::make_unique<testSupport::RefusingSecretStore>());
     const QVariantMap map = authenticated().write();
     QVERIFY(map.contains("password"));
     QVERIFY(map.value("password").toString().isEmpty());

@@ -1,33 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/secretReferences.h"
-#include "platform/secrets/MemorySecretStore.h"
+
+#include "support/secretStores.h"
 
 #include <QtTest>
-
-namespace {
-
-// A store that refuses everything, like a desktop without a secret service.
-class RefusingStore : public platform::ISecretStore
-{
-public:
-    bool store(const QString&, const QString&, const QString&) override { return false; }
-    bool lookup(const QString&, QString&) override { return false; }
-    bool remove(const QString&) override { return false; }
-};
-
-} // namespace
 
 class TestSecretReferences : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        auto store = std::make_unique<platform::MemorySecretStore>();
-        m_store = store.get();
-        platform::setSecretStore(std::move(store));
-    }
+    void init() { m_store = testSupport::installMemorySecretStore(); }
 
     void referenceHidesTheSecretAndResolvesToIt()
     {
@@ -71,7 +54,7 @@ private slots:
 
     void refusingStoreLosesNoClearText()
     {
-        platform::setSecretStore(std::make_unique<RefusingStore>());
+        platform::setSecretStore(std::make_unique<testSupport::RefusingSecretStore>());
         QCOMPARE(basic::storeSecretReference("k", "label", QStringLiteral("secret")), QString());
     }
 
