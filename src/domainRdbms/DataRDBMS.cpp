@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "domainRdbms/DataRDBMS.h"
+
+#include "model/values/PropertyType.h"
+#include "model/values/PropertyTypeKey.h"
+#include "model/values/propertyTypeRegistry.h"
+
+#include <QSqlDatabase>
+
+#include <algorithm>
+
+namespace domainRdbms {
+
+const QString DataRDBMS::connectionName = QStringLiteral("DataRDBMS");
+
+bool DataRDBMS::isOpen() const
+{
+    if (!QSqlDatabase::contains(connectionName))
+        return false;
+    const QSqlDatabase database = QSqlDatabase::database(connectionName, false);
+    return database.isValid() && database.isOpen();
+}
+
+QList<model::vqiPropertyData> DataRDBMS::propertyRecords(const QString& recordKey) const
+{
+    QList<model::vqiPropertyData> records;
+    QStringList typeKeys = m_valueCache.keys();
+    std::sort(typeKeys.begin(), typeKeys.end());
+    for (const QString& typeKey : qAsConst(typeKeys)) {
+        const QHash<QString, PropertyValueEntry>& values = m_valueCache.constFind(typeKey).value();
+        const auto entry = values.constFind(recordKey);
+        if (entry == values.constEnd() || entry->deleted)
+            continue;
+        const bool hasFormula = entry->formula.startsWith(QLatin1Char('='));
+        if (!hasFormula && !entry->value.isValid())
+            continue;
+        const model::PropertyTypeKey key = model::propertyTypeKeyFromString(typeKey);
+        const model::PropertyType* type = model::findPropertyTypeByKeyText(typeKey);
+        model::vqiPropertyData record;
+        record.name = key.name();
+        record.dataType = key.dataType();
+        record.unit = type ? type->unit() : QString();
+        record.typeName = type ? type->sourceDataTypeName() : QString();
+        record.value = hasFormula ? QVariant(entry->formula) : entry->value;
+        record.elementId = recordKey;
+        records.append(record);
+    }
+    return records;
+}
+
+} // namespace domainRdbms

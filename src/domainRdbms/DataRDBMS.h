@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "domainRdbms/PropertyValueEntry.h"
+#include "model/values/vqiPropertyData.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace domainRdbms {
+
+/// The relational project store: projects, project variants, users and the property values of
+/// the open project variant kept in a relational database. Here with what imports and project
+/// files need of it: whether its database connection is open, and the property values it caches
+/// for an object, handed out as the records importers deliver. GUI thread only.
+class DataRDBMS
+{
+public:
+    /// Property-type key text to object ID to the cached value.
+    using ValueCache = QHash<QString, QHash<QString, PropertyValueEntry>>;
+
+    /// The name under which the store's connection is registered with Qt's SQL module.
+    static const QString connectionName;
+
+    DataRDBMS() = default;
+    virtual ~DataRDBMS() = default;
+    DataRDBMS(const DataRDBMS&) = delete;
+    DataRDBMS& operator=(const DataRDBMS&) = delete;
+
+    /// True while the store's named connection exists and is open.
+    bool isOpen() const;
+
+    /// The property values of the open project variant read from the store.
+    ValueCache& valueCache() { return m_valueCache; }
+    const ValueCache& valueCache() const { return m_valueCache; }
+
+    /// The values cached for the object with the ID (the record key), one record per property
+    /// type in the order of their key texts: name, unit and data type from the key and its
+    /// registered type (the source's type name for data type 0), the value, or the formula when
+    /// there is one, and the object ID. Deleted entries and entries without value or formula are
+    /// left out; an unknown key gives an empty list.
+    QList<model::vqiPropertyData> propertyRecords(const QString& recordKey) const;
+
+private:
+    ValueCache m_valueCache;
+};
+
+} // namespace domainRdbms
