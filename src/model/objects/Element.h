@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace model {
 
 class IContainer;
@@ -34,6 +36,11 @@ public:
     /// Reads nothing.
     bool read(const QVariantMap& map) override;
 
+    /// The number of the element's entry in the 3D view's scene graph; 0 while it has none.
+    /// The scene graph alone writes it, when it enters, moves or removes the entry.
+    std::uint32_t sceneEntry() const { return m_sceneEntry; }
+    void setSceneEntry(std::uint32_t entry) { m_sceneEntry = entry; }
+
     IObject* object() const override;
     bool acceptsKey(const PropertyTypeKey& key) const override;
     bool acceptsDropOnProperty(const PropertyTypeKey& column) const override;
@@ -44,6 +51,9 @@ protected:
 
     QString m_id;
     QString m_name;
+
+private:
+    std::uint32_t m_sceneEntry = 0;
 };
 
 } // namespace model
