@@ -96,6 +96,7 @@ private slots:
     void removingWhileWalkingDeletesOneRole();
     void clearEntryFreesItsChunksForReuse();
     void materialsAreWrittenByNumber();
+    void flagBitsAreSetAndClearedByNumber();
     void welding_data();
     void welding();
     void weldingKeepsOptionalArrays();
@@ -411,6 +412,22 @@ void TestRenderStore::materialsAreWrittenByNumber()
     store->setEffectiveMaterial(0, 4);
     store->setEffectiveMaterial(99, 4);
     QCOMPARE(store->effectiveMaterial(0), 0u);
+}
+
+void TestRenderStore::flagBitsAreSetAndClearedByNumber()
+{
+    auto store = clearedStore();
+    const std::uint32_t entry = store->allocateEntry();
+    const std::uint32_t chunk
+        = addLine(*store, entry, { 0, 0, 0 }, { 1, 0, 0 }, RenderStore::ChunkAuxiliary);
+    store->setChunkFlags(chunk, RenderStore::ChunkInUse, false);
+    QCOMPARE(store->chunkFlags(chunk), std::uint32_t(RenderStore::ChunkAuxiliary));
+    store->setChunkFlags(chunk, RenderStore::ChunkInUse | 0x10, true);
+    QCOMPARE(store->chunkFlags(chunk), 0x13u);
+    // The reserved chunk and unknown numbers are not written.
+    store->setChunkFlags(0, 0x10, true);
+    store->setChunkFlags(99, 0x10, true);
+    QCOMPARE(store->chunkFlags(0), 0u);
 }
 
 void TestRenderStore::welding_data()

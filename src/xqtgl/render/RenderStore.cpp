@@ -445,4 +445,14 @@ void RenderStore::setEffectiveMaterial(std::uint32_t chunk, std::uint32_t materi
         m_effective[chunk] = material;
 }
 
+void RenderStore::setChunkFlags(std::uint32_t chunk, std::uint32_t flags, bool on)
+{
+    if (!isChunk(chunk))
+        return;
+    if (on)
+        m_flags[chunk] |= flags;
+    else
+        m_flags[chunk] &= ~flags;
+}
+
 } // namespace xqtgl

@@ -42,7 +42,9 @@ class RenderStore : public basic::Singleton<RenderStore>
 public:
     /// Chunk flags; other bits are stored as the caller gives them.
     enum ChunkFlag : std::uint32_t {
-        ChunkInUse = 1, ///< set on every stored chunk
+        /// Set on every stored chunk; it is also the draw bit, which the scene graph clears on
+        /// chunks it leaves undrawn and sets again.
+        ChunkInUse = 1,
         ChunkAuxiliary = 2, ///< does not count in the entry's box, nor in picking
     };
 
@@ -140,6 +142,8 @@ public:
     /// material and the element's state. 0 until then.
     std::uint32_t effectiveMaterial(std::uint32_t chunk) const { return m_effective[chunk]; }
     void setEffectiveMaterial(std::uint32_t chunk, std::uint32_t material);
+    /// Sets or clears flag bits of a chunk; the scene graph keeps the draw bit this way.
+    void setChunkFlags(std::uint32_t chunk, std::uint32_t flags, bool on);
 
 private:
     struct BlockDeleter
