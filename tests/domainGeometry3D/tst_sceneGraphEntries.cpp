@@ -107,13 +107,17 @@ void TestSceneGraphEntries::invalidEntriesKeepEveryFlag()
 
 void TestSceneGraphEntries::fullTableRefusesEntries()
 {
-    SceneGraph scene;
-    for (std::uint32_t n = 1; n < SceneGraph::entryCapacity; ++n)
+    QCOMPARE(SceneGraph::entryCapacity, 1u << 21);
+    QCOMPARE(SceneGraph().entryLimit(), SceneGraph::entryCapacity);
+    // A lower limit refuses the same way as the full capacity, without filling 2^21 entries.
+    const std::uint32_t limit = 5;
+    SceneGraph scene(limit);
+    for (std::uint32_t n = 1; n < limit; ++n)
         scene.appendEntry(0);
-    QCOMPARE(scene.appendEntry(SceneGraph::Shown), SceneGraph::entryCapacity);
+    QCOMPARE(scene.appendEntry(SceneGraph::Shown), limit);
     QCOMPARE(scene.appendEntry(SceneGraph::Shown), 0u);
-    QCOMPARE(scene.entryCount(), SceneGraph::entryCapacity);
-    QVERIFY(scene.isValidEntry(SceneGraph::entryCapacity));
+    QCOMPARE(scene.entryCount(), limit);
+    QVERIFY(scene.isValidEntry(limit));
 }
 
 QTEST_GUILESS_MAIN(TestSceneGraphEntries)
