@@ -46,3 +46,24 @@ inline constexpr QLatin1String topic = basic::latin1("Topic");
 inline constexpr QLatin1String viewpoint = basic::latin1("Viewpoint");
 
 } // namespace xqtgl::bcfCommentNames
+
+/// Keys of the visualisation options' key/value form, which scripts read and write.
+namespace xqtgl::viewOptionKeys {
+
+inline constexpr QLatin1String drawOrigin = basic::latin1("drawOrigin");
+inline constexpr QLatin1String drawOverlayOrigin = basic::latin1("drawOverlayOrigin");
+inline constexpr QLatin1String drawGrid = basic::latin1("drawGrid");
+inline constexpr QLatin1String gridDistanceFine = basic::latin1("gridDistanceFine");
+inline constexpr QLatin1String gridDistanceBold = basic::latin1("gridDistanceBold");
+inline constexpr QLatin1String drawBoundingBox = basic::latin1("drawBoundingBox");
+inline constexpr QLatin1String showFramerate = basic::latin1("showFramerate");
+inline constexpr QLatin1String enableFastPaint = basic::latin1("enableFastPaint");
+inline constexpr QLatin1String lineStepFastPaint = basic::latin1("lineStepFastPaint");
+inline constexpr QLatin1String walkSpeed = basic::latin1("walkSpeed");
+inline constexpr QLatin1String decimalPlaces = basic::latin1("decimalPlaces");
+inline constexpr QLatin1String bgColor = basic::latin1("bgColor");
+inline constexpr QLatin1String lineStep = basic::latin1("lineStep");
+inline constexpr QLatin1String drawNorthArrow = basic::latin1("drawNorthArrow");
+inline constexpr QLatin1String northArrowPos = basic::latin1("northArrowPos");
+
+} // namespace xqtgl::viewOptionKeys

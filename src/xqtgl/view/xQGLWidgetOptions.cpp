@@ -3,8 +3,10 @@
 
 #include "basic/assignChanged.h"
 #include "xqtgl/camera/xQGLLight.h"
+#include "xqtgl/view/viewKeys.h"
 
 #include <QColor>
+#include <QVariantList>
 
 namespace xqtgl {
 
@@ -16,6 +18,25 @@ constexpr int firstGlLight = 0x4000;
 bool sameClippingPlane(const geometry3D::Plane& a, const geometry3D::Plane& b)
 {
     return a.equals(b) && (a.normal() - b.normal()).length() <= 1e-5;
+}
+
+/// The first three items of a list entry as floats; false for anything shorter, which scripts
+/// can pass.
+bool threeFloats(const QVariant& entry, float (&values)[3])
+{
+    const QVariantList list = entry.toList();
+    if (list.size() < 3)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        values[i] = list.at(i).toFloat();
+    return true;
+}
+
+/// Copies the value when it differs and records that something did.
+template <typename T> void copyField(T& field, const T& value, bool& differed)
+{
+    if (basic::assignChanged(field, value))
+        differed = true;
 }
 
 } // namespace
@@ -44,6 +65,83 @@ xQGLWidgetOptions::xQGLWidgetOptions()
 
 xQGLWidgetOptions::~xQGLWidgetOptions() = default;
 
+xQGLWidgetOptions::xQGLWidgetOptions(const xQGLWidgetOptions& other)
+    : QObject(nullptr)
+    , m_clippingPlanes(other.m_clippingPlanes)
+    , m_clippingPlaneEnabled(other.m_clippingPlaneEnabled)
+    , m_drawBoundingBox(other.m_drawBoundingBox)
+    , m_drawGrid(other.m_drawGrid)
+    , m_drawOrigin(other.m_drawOrigin)
+    , m_drawOverlayOrigin(other.m_drawOverlayOrigin)
+    , m_gridDistanceFine(other.m_gridDistanceFine)
+    , m_gridDistanceBold(other.m_gridDistanceBold)
+    , m_bgColor(other.m_bgColor)
+    , m_showFramerate(other.m_showFramerate)
+    , m_enableFastPaint(other.m_enableFastPaint)
+    , m_displayFlags(other.m_displayFlags)
+    , m_decimalPlaces(other.m_decimalPlaces)
+    , m_modelXYZ(other.m_modelXYZ)
+    , m_globalXYZ(other.m_globalXYZ)
+    , m_gpsXY(other.m_gpsXY)
+    , m_horizontal(other.m_horizontal)
+    , m_shadows(other.m_shadows)
+    , m_drawNorthArrow(other.m_drawNorthArrow)
+    , m_northArrowPos(other.m_northArrowPos)
+    , m_walkSpeed(other.m_walkSpeed)
+    , m_lineStep(other.m_lineStep)
+    , m_lineStepFastPaint(other.m_lineStepFastPaint)
+    , m_angles(other.m_angles)
+{
+    for (int i = 0; i < lightCount; ++i) {
+        m_lights[i] = std::make_unique<xQGLLight>(other.m_lights[i]->glID());
+        m_lights[i]->assign(*other.m_lights[i]);
+    }
+}
+
+void xQGLWidgetOptions::assign(const xQGLWidgetOptions& other)
+{
+    if (&other == this)
+        return;
+    bool differed = false;
+    copyField(m_showFramerate, other.m_showFramerate, differed);
+    copyField(m_drawOrigin, other.m_drawOrigin, differed);
+    copyField(m_drawOverlayOrigin, other.m_drawOverlayOrigin, differed);
+    copyField(m_drawGrid, other.m_drawGrid, differed);
+    copyField(m_drawBoundingBox, other.m_drawBoundingBox, differed);
+    copyField(m_gridDistanceFine, other.m_gridDistanceFine, differed);
+    copyField(m_gridDistanceBold, other.m_gridDistanceBold, differed);
+    for (int i = 0; i < clippingPlaneCount; ++i) {
+        if (!sameClippingPlane(m_clippingPlanes[i], other.m_clippingPlanes[i])) {
+            m_clippingPlanes[i] = other.m_clippingPlanes[i];
+            differed = true;
+        }
+        copyField(m_clippingPlaneEnabled[i], other.m_clippingPlaneEnabled[i], differed);
+    }
+    for (int i = 0; i < lightCount; ++i) {
+        if (*m_lights[i] != *other.m_lights[i]) {
+            m_lights[i]->assign(*other.m_lights[i]);
+            differed = true;
+        }
+    }
+    copyField(m_bgColor, other.m_bgColor, differed);
+    copyField(m_shadows, other.m_shadows, differed);
+    copyField(m_drawNorthArrow, other.m_drawNorthArrow, differed);
+    copyField(m_northArrowPos, other.m_northArrowPos, differed);
+    copyField(m_walkSpeed, other.m_walkSpeed, differed);
+    copyField(m_enableFastPaint, other.m_enableFastPaint, differed);
+    copyField(m_displayFlags, other.m_displayFlags, differed);
+    copyField(m_lineStep, other.m_lineStep, differed);
+    copyField(m_lineStepFastPaint, other.m_lineStepFastPaint, differed);
+    copyField(m_decimalPlaces, other.m_decimalPlaces, differed);
+    copyField(m_modelXYZ, other.m_modelXYZ, differed);
+    copyField(m_globalXYZ, other.m_globalXYZ, differed);
+    copyField(m_gpsXY, other.m_gpsXY, differed);
+    copyField(m_angles, other.m_angles, differed);
+    copyField(m_horizontal, other.m_horizontal, differed);
+    if (differed)
+        emit changed(this);
+}
+
 template <typename T> void xQGLWidgetOptions::update(T& field, const T& value)
 {
     if (basic::assignChanged(field, value))
@@ -71,6 +169,16 @@ void xQGLWidgetOptions::setModelXYZ(bool on) { update(m_modelXYZ, on); }
 void xQGLWidgetOptions::setGlobalXYZ(bool on) { update(m_globalXYZ, on); }
 void xQGLWidgetOptions::setGpsXY(bool on) { update(m_gpsXY, on); }
 void xQGLWidgetOptions::setHorizontal(bool on) { update(m_horizontal, on); }
+void xQGLWidgetOptions::setShadows(bool on) { update(m_shadows, on); }
+void xQGLWidgetOptions::setDrawNorthArrow(bool on) { update(m_drawNorthArrow, on); }
+void xQGLWidgetOptions::setNorthArrowPos(const geometry3D::Point& position)
+{
+    update(m_northArrowPos, position);
+}
+void xQGLWidgetOptions::setWalkSpeed(double speed) { update(m_walkSpeed, speed); }
+void xQGLWidgetOptions::setLineStep(int step) { update(m_lineStep, step); }
+void xQGLWidgetOptions::setLineStepFastPaint(int step) { update(m_lineStepFastPaint, step); }
+void xQGLWidgetOptions::setAngles(bool on) { update(m_angles, on); }
 
 void xQGLWidgetOptions::setLight(int index, const xQGLLight& light)
 {
@@ -103,6 +211,79 @@ bool xQGLWidgetOptions::isAnyClippingPlaneEnabled() const
             return true;
     }
     return false;
+}
+
+void xQGLWidgetOptions::disableAllClippingPlanes()
+{
+    bool differed = false;
+    for (bool& enabled : m_clippingPlaneEnabled)
+        copyField(enabled, false, differed);
+    if (differed)
+        emit changed(this);
+}
+
+QVariantMap xQGLWidgetOptions::toVariantMap() const
+{
+    namespace keys = viewOptionKeys;
+    QVariantMap map;
+    map.insert(keys::drawOrigin, m_drawOrigin);
+    map.insert(keys::drawOverlayOrigin, m_drawOverlayOrigin);
+    map.insert(keys::drawGrid, m_drawGrid);
+    map.insert(keys::gridDistanceFine, m_gridDistanceFine);
+    map.insert(keys::gridDistanceBold, m_gridDistanceBold);
+    map.insert(keys::drawBoundingBox, m_drawBoundingBox);
+    map.insert(keys::showFramerate, m_showFramerate);
+    map.insert(keys::enableFastPaint, m_enableFastPaint);
+    map.insert(keys::lineStepFastPaint, m_lineStepFastPaint);
+    map.insert(keys::walkSpeed, m_walkSpeed);
+    map.insert(keys::decimalPlaces, m_decimalPlaces);
+    map.insert(keys::bgColor,
+        QVariantList { double(m_bgColor.red), double(m_bgColor.green), double(m_bgColor.blue) });
+    map.insert(keys::lineStep, m_lineStep);
+    map.insert(keys::drawNorthArrow, m_drawNorthArrow);
+    map.insert(keys::northArrowPos,
+        QVariantList { m_northArrowPos.x, m_northArrowPos.y, m_northArrowPos.z });
+    return map;
+}
+
+void xQGLWidgetOptions::fromVariantMap(const QVariantMap& map)
+{
+    namespace keys = viewOptionKeys;
+    const auto readBool = [&map](QLatin1String key, bool& field) {
+        const auto it = map.constFind(key);
+        if (it != map.constEnd())
+            field = it->toBool();
+    };
+    const auto readInt = [&map](QLatin1String key, int& field) {
+        const auto it = map.constFind(key);
+        if (it != map.constEnd())
+            field = it->toInt();
+    };
+    const auto readDouble = [&map](QLatin1String key, double& field) {
+        const auto it = map.constFind(key);
+        if (it != map.constEnd())
+            field = it->toDouble();
+    };
+    readBool(keys::drawOrigin, m_drawOrigin);
+    readBool(keys::drawOverlayOrigin, m_drawOverlayOrigin);
+    readBool(keys::drawGrid, m_drawGrid);
+    readDouble(keys::gridDistanceFine, m_gridDistanceFine);
+    readDouble(keys::gridDistanceBold, m_gridDistanceBold);
+    readBool(keys::drawBoundingBox, m_drawBoundingBox);
+    readBool(keys::showFramerate, m_showFramerate);
+    readBool(keys::enableFastPaint, m_enableFastPaint);
+    readInt(keys::lineStepFastPaint, m_lineStepFastPaint);
+    readDouble(keys::walkSpeed, m_walkSpeed);
+    readInt(keys::decimalPlaces, m_decimalPlaces);
+    readInt(keys::lineStep, m_lineStep);
+    readBool(keys::drawNorthArrow, m_drawNorthArrow);
+    float values[3];
+    if (map.contains(keys::bgColor) && threeFloats(map.value(keys::bgColor), values))
+        m_bgColor = basic::Color3(values[0], values[1], values[2]);
+    // The position passes through float, as the key/value form has always stored it.
+    if (map.contains(keys::northArrowPos) && threeFloats(map.value(keys::northArrowPos), values))
+        m_northArrowPos = geometry3D::Point(values[0], values[1], values[2]);
+    emit changed(this);
 }
 
 } // namespace xqtgl

@@ -3,8 +3,10 @@
 
 #include "basic/Color.h"
 #include "geometry/geometry3D/Plane.h"
+#include "geometry/geometry3D/Point.h"
 
 #include <QObject>
+#include <QVariantMap>
 
 #include <array>
 #include <cstdint>
@@ -15,10 +17,12 @@ namespace xqtgl {
 class xQGLLight;
 
 /// The visualisation options of the 3D view that its paint cycle reads: the aids it draws (grid,
-/// origin axes, axis indicator, scene box, frame rate), fast painting, the background colour,
-/// multisampling, the decimals and lines of point labels, the eight lights and the six clipping
-/// planes with their switches. Setters store a differing value and emit changed with the object
-/// itself, so one slot can serve several option objects.
+/// origin axes, axis indicator, scene box, frame rate, north arrow), fast painting, the walking
+/// speed, the background colour, multisampling, the decimals and lines of point labels, the eight
+/// lights and the six clipping planes with their switches. Setters store a differing value and
+/// emit changed with the object itself, so one slot can serve several option objects; assign and
+/// the key/value reader emit it once for all their fields. Copies are plain values without
+/// connections: the project keeps one, a viewpoint activation works on a temporary one.
 class xQGLWidgetOptions : public QObject
 {
     Q_OBJECT
@@ -32,8 +36,14 @@ public:
     /// -y, +z and -z through the origin, all switched off.
     xQGLWidgetOptions();
     ~xQGLWidgetOptions() override;
-    xQGLWidgetOptions(const xQGLWidgetOptions&) = delete;
+    /// A copy of every field, with lights and planes of its own, without parent or connections.
+    xQGLWidgetOptions(const xQGLWidgetOptions& other);
     xQGLWidgetOptions& operator=(const xQGLWidgetOptions&) = delete;
+
+    /// Copies every field that differs from the other's (the lights keep their objects and take
+    /// the values); emits changed once when any did. Assigning the object to itself does
+    /// nothing.
+    void assign(const xQGLWidgetOptions& other);
 
     bool drawOrigin() const { return m_drawOrigin; }
     bool drawOverlayOrigin() const { return m_drawOverlayOrigin; }
@@ -56,6 +66,18 @@ public:
     /// Extended distance labels show the horizontal distance and the height difference instead
     /// of dx, dy and dz.
     bool horizontal() const { return m_horizontal; }
+    /// Stored and exchanged; nothing draws shadows.
+    bool shadows() const { return m_shadows; }
+    bool drawNorthArrow() const { return m_drawNorthArrow; }
+    const geometry3D::Point& northArrowPos() const { return m_northArrowPos; }
+    /// The speed of walking through the model.
+    double walkSpeed() const { return m_walkSpeed; }
+    /// Stored and exchanged; normal drawing takes every line.
+    int lineStep() const { return m_lineStep; }
+    /// The step of lines drawn while the view paints fast.
+    int lineStepFastPaint() const { return m_lineStepFastPaint; }
+    /// Stored and exchanged; nothing draws angles.
+    bool angles() const { return m_angles; }
 
     void setDrawOrigin(bool on);
     void setDrawOverlayOrigin(bool on);
@@ -72,6 +94,13 @@ public:
     void setGlobalXYZ(bool on);
     void setGpsXY(bool on);
     void setHorizontal(bool on);
+    void setShadows(bool on);
+    void setDrawNorthArrow(bool on);
+    void setNorthArrowPos(const geometry3D::Point& position);
+    void setWalkSpeed(double speed);
+    void setLineStep(int step);
+    void setLineStepFastPaint(int step);
+    void setAngles(bool on);
 
     /// Light 0 to 7; the index is not checked.
     const xQGLLight& light(int index) const { return *m_lights[index]; }
@@ -89,6 +118,15 @@ public:
     /// Ignored for an index outside 0 to 5.
     void setClippingPlaneEnabled(bool enabled, int index);
     bool isAnyClippingPlaneEnabled() const;
+    /// Switches every plane off; changed once when any was on.
+    void disableAllClippingPlanes();
+
+    /// The keyed fields, as scripts see them: flags, distances, steps, the background colour and
+    /// the north arrow position as lists of three numbers.
+    QVariantMap toVariantMap() const;
+    /// Takes the keyed fields the map holds (others stay) and emits changed once, also when
+    /// nothing changed. A colour or position list of fewer than three items is ignored.
+    void fromVariantMap(const QVariantMap& map);
 
 signals:
     void changed(xqtgl::xQGLWidgetOptions* self);
@@ -114,6 +152,13 @@ private:
     bool m_globalXYZ = true;
     bool m_gpsXY = false;
     bool m_horizontal = false;
+    bool m_shadows = false;
+    bool m_drawNorthArrow = true;
+    geometry3D::Point m_northArrowPos { 2.0, 2.0, 0.0 };
+    double m_walkSpeed = 10.0;
+    int m_lineStep = 10;
+    int m_lineStepFastPaint = 1;
+    bool m_angles = true;
 };
 
 } // namespace xqtgl
