@@ -24,7 +24,9 @@ ErrorCode writeFileSafely(const QString& path, const FileContentWriter& writeCon
     if (!file.open(QIODevice::WriteOnly | mode))
         return writeFailure(fileNotOpenedCode, path, file.errorString(), failureText);
     // Without a commit the side file is dropped when the object goes, and the target stays.
-    if (writeContent(file) && file.commit())
+    // The explicit flush matters: commit closes the file without looking at whether the last
+    // buffered bytes reached the disk, and would put a truncated file in the target's place.
+    if (writeContent(file) && file.flush() && file.commit())
         return ErrorCode::success();
     // A writer may stop for a reason of its own, which leaves the device without an error.
     const QString reason = file.error() != QFileDevice::NoError

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Failure { WriterGivesUp, DiskFull };
+enum class Failure { WriterGivesUp, DiskFull, DiskFullAtLastFlush };
 
 // The names in the folder, so a side file left behind shows.
 QStringList filesIn(const QTemporaryDir& dir) { return QDir(dir.path()).entryList(QDir::Files); }
@@ -60,6 +60,10 @@ private slots:
         QTest::newRow("the disk is full") << Failure::DiskFull << true;
         QTest::newRow("the writer gives up, no earlier file") << Failure::WriterGivesUp << false;
         QTest::newRow("the disk is full, no earlier file") << Failure::DiskFull << false;
+        // Small writes stay in the file's buffer; only the flush before the commit meets the
+        // full disk.
+        QTest::newRow("the disk fills at the last flush")
+            << Failure::DiskFullAtLastFlush << true;
     }
 
     void failedWriteKeepsTheEarlierFile()
@@ -77,10 +81,20 @@ private slots:
                 file.write("half of it");
                 return false;
             });
-        } else {
+        } else if (failure == Failure::DiskFull) {
             testSupport::FileSizeLimit limit(4096);
             QVERIFY(limit.ok());
             result = basic::writeFileSafely(path, QByteArray(64 * 1024, 'x'));
+        } else {
+            testSupport::FileSizeLimit limit(4096);
+            QVERIFY(limit.ok());
+            result = basic::writeFileSafely(path, [](QIODevice& file) {
+                for (int i = 0; i < 80; ++i) {
+                    if (file.write(QByteArray(100, 'x')) != 100)
+                        return false;
+                }
+                return true;
+            });
         }
 
         QCOMPARE(result.code, basic::fileNotWrittenCode);
