@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelTestSupport.h"
 
+#include "support/RecordingProgress.h"
+
 #include "model/objects/HierarchyProxy.h"
 #include "model/objects/HierarchyProxyContainer.h"
 #include "model/project/IGlobalProject.h"
@@ -122,6 +124,7 @@ private slots:
     void findElementAnswersTheProjectToo();
     void removingAContainerWithTwoChildren();
     void removingReferencesDeletesThem();
+    void deletingElementsTakesThemOutOfEveryProject();
 };
 
 void TestGlobalProjectInterface::registersObjectAndProjectTypes()
@@ -575,6 +578,75 @@ void TestGlobalProjectInterface::removingReferencesDeletesThem()
     QCOMPARE(folder.count(), 0);
     QCOMPARE(objects, QSet<IContainerObject*> { &folder });
     QVERIFY(project.received.isEmpty());
+}
+
+namespace {
+
+/// Elements that count their destructions, to show what deleteElements deletes.
+class CountedItem : public Item
+{
+public:
+    using Item::Item;
+    ~CountedItem() override { deleted << id(); }
+    static inline QStringList deleted;
+};
+
+class CountedGroup : public Group
+{
+public:
+    using Group::Group;
+    ~CountedGroup() override { CountedItem::deleted << id(); }
+};
+
+} // namespace
+
+void TestGlobalProjectInterface::deletingElementsTakesThemOutOfEveryProject()
+{
+    TestGlobalProject global;
+    TestProject project(1, &global);
+    global.projects << &project;
+    testSupport::TestModel model("m");
+    project.addModel(&model);
+    CountedItem::deleted.clear();
+
+    auto* storey = new CountedGroup(model.root(), "storey");
+    auto* wall = new CountedItem(storey, "wall");
+    auto* door = new CountedItem(storey, "door");
+    auto* lone = new CountedItem(model.root(), "lone");
+    for (Element* element : std::initializer_list<Element*> { storey, wall, door, lone })
+        model.repository().addElement(element);
+    const PropertyType* comment
+        = registerPropertyType("Comment", DataTypeString, 1, QString(), false);
+    model.repository().setProperty(
+        "wall", std::make_unique<testSupport::TrackedString>("x", comment));
+    const int valuesBefore = testSupport::TrackedString::destroyed;
+
+    testSupport::RecordingProgress progress;
+    // A container goes with everything below it; a listed element counts once.
+    global.deleteElements({ storey, door }, &progress);
+
+    CountedItem::deleted.sort();
+    QCOMPARE(CountedItem::deleted, QStringList({ "door", "storey", "wall" }));
+    QCOMPARE(testSupport::TrackedString::destroyed, valuesBefore + 1);
+    QVERIFY(!model.repository().findElement("wall"));
+    QCOMPARE(model.repository().findElement("lone"), static_cast<Element*>(lone));
+    QCOMPARE(model.root()->count(), 1);
+    QCOMPARE(lone->parent(), static_cast<IContainer*>(model.root()));
+    QCOMPARE(progress.lines.first(), QStringLiteral("Remove elements ..."));
+    QVERIFY(progress.lines.contains(QStringLiteral("Delete elements ...")));
+    QCOMPARE(progress.lines.last(), QStringLiteral("Elements deleted."));
+
+    // Without a sink nothing is told; an element that no project holds is left alone.
+    CountedItem stray(nullptr, "stray");
+    global.deleteElements({ &stray, nullptr }, nullptr);
+    QCOMPARE(CountedItem::deleted.size(), 3);
+
+    // A model's root stands for what lies below it and stays with its model.
+    global.deleteElements({ model.root() }, nullptr);
+    QCOMPARE(CountedItem::deleted.size(), 4);
+    QCOMPARE(CountedItem::deleted.last(), QStringLiteral("lone"));
+    QCOMPARE(model.root()->count(), 0);
+    project.removeModel(&model);
 }
 
 QTEST_GUILESS_MAIN(TestGlobalProjectInterface)

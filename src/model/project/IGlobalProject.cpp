@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/project/IGlobalProject.h"
 
+#include "basic/IProgress.h"
 #include "model/objects/Element.h"
 #include "model/objects/HierarchyProxy.h"
 #include "model/objects/IContainer.h"
 #include "model/project/ILinkHandler.h"
 #include "model/project/IProject.h"
+#include "model/repository/IModel.h"
 #include "model/repository/treeWalks.h"
 #include "model/values/IProperty.h"
 #include "model/values/PropertyType.h"
@@ -274,6 +276,58 @@ int IGlobalProject::dispatchLink(const QVariantMap& link)
             return answer;
     }
     return 0;
+}
+
+void IGlobalProject::deleteElements(const QList<Element*>& elements, basic::IProgress* progress)
+{
+    QList<IProject*> projects;
+    domainProjects(projects, 0xffffff);
+    QSet<Element*> roots;
+    for (IProject* project : qAsConst(projects)) {
+        for (IModel* model : project->models()) {
+            if (Element* root = model->rootElement())
+                roots.insert(root);
+        }
+    }
+
+    // A model's root belongs to its model: it stands for what lies below it, as a container
+    // does, and is never deleted here.
+    QList<IObject*> objects;
+    QSet<Element*> listed;
+    const auto add = [&objects, &listed, &roots](Element* element) {
+        if (element && !roots.contains(element) && !listed.contains(element)) {
+            listed.insert(element);
+            objects.append(element);
+        }
+    };
+    for (Element* element : elements) {
+        add(element);
+        if (auto* container = dynamic_cast<IContainer*>(element)) {
+            QList<IContainerObject*> below;
+            collectContainerObjects(container, below, 0);
+            for (IContainerObject* member : qAsConst(below))
+                add(dynamic_cast<Element*>(member));
+        }
+    }
+
+    const auto tell = [progress](const char* text) {
+        if (progress)
+            progress->message(QCoreApplication::translate("model", text));
+    };
+    tell("Remove elements ...");
+    QSet<Element*> removed;
+    QHash<QString, QSet<IProperty*>> taken;
+    for (IProject* project : qAsConst(projects))
+        project->deleteObjects(objects, removed, taken, progress);
+    tell("Delete elements ...");
+    QSet<IProperty*> values;
+    for (const QSet<IProperty*>& set : qAsConst(taken))
+        values.unite(set);
+    qDeleteAll(values);
+    // Each element detaches itself from its parent and its children from itself, so the order
+    // does not matter.
+    qDeleteAll(removed);
+    tell("Elements deleted.");
 }
 
 int IGlobalProject::removeObjects(QSet<IContainerObject*>& objects)

@@ -99,6 +99,12 @@ public:
     virtual void removeElements(QList<Element*>& elements, bool flag) = 0;
     /// Takes a model out of the application's project.
     virtual void removeModel(IModel* model, bool flag) = 0;
+    /// Deletes elements from the whole project: containers in the list stand for every element
+    /// below them, each element counts once; every domain project takes them out (models, trees,
+    /// links, repositories), then the elements taken out and their values are deleted. Elements
+    /// that no project held are left alone. The sink, when given, hears "Remove elements ...",
+    /// "Delete elements ..." and "Elements deleted.".
+    virtual void deleteElements(const QList<Element*>& elements, basic::IProgress* progress);
     /// Starts an object-tree reset on every domain project.
     virtual void beginHierarchyResets() = 0;
     /// Finishes the resets of beginHierarchyResets.

@@ -583,8 +583,7 @@ void IProject::setElementVisible(Element* element, bool on)
     if (!element)
         return;
     element->setVisible(on);
-    m_statusTicks->markVisibilityChanged();
-    clearComputedValues();
+    markVisibilityChanged();
 }
 
 void IProject::setElementSelected(Element* element, bool on)
@@ -592,7 +591,7 @@ void IProject::setElementSelected(Element* element, bool on)
     if (!element)
         return;
     element->setSelected(on);
-    m_statusTicks->markSelectionChanged();
+    markSelectionChanged();
 }
 
 void IProject::setElementLocked(Element* element, bool on)
@@ -600,8 +599,18 @@ void IProject::setElementLocked(Element* element, bool on)
     if (!element)
         return;
     element->setLocked(on);
-    m_statusTicks->markLockChanged();
+    markLockChanged();
 }
+
+void IProject::markVisibilityChanged()
+{
+    m_statusTicks->markVisibilityChanged();
+    clearComputedValues();
+}
+
+void IProject::markSelectionChanged() { m_statusTicks->markSelectionChanged(); }
+
+void IProject::markLockChanged() { m_statusTicks->markLockChanged(); }
 
 void IProject::setElementFlag16(Element* element, bool on)
 {

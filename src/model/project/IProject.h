@@ -391,8 +391,9 @@ public slots:
     void onLinksChanged();
     /// Repaints the tree views, which show rule assignments.
     void onLinkRuleChanged();
-    /// updateTick without waiting for the timer.
-    void forceUpdate();
+    /// updateTick without waiting for the timer; projects that keep the status elsewhere bring
+    /// it up to date first.
+    virtual void forceUpdate();
     /// Emits one signal per kind of status change made since the last tick: selection first
     /// (after onSelectionChanged), then visibility (after refreshProviders), then lock.
     void updateTick(double dt);
@@ -404,6 +405,12 @@ signals:
 
 protected:
     DomainTexts& mutableDomainTexts() { return m_domainTexts; }
+    /// For projects that keep the status of their elements elsewhere (the geometry project's
+    /// scene graph): a change made there is signalled at the next tick like one made through
+    /// the setters. A visibility change also forgets the aggregates over visible elements.
+    void markVisibilityChanged();
+    void markSelectionChanged();
+    void markLockChanged();
 
 private:
     void collectByStatus(QSet<Element*>& out, quint32 mask, bool wanted) const;

@@ -112,6 +112,8 @@ public:
     IProject* previousProject() const { return m_previousProject; }
     /// Sets the project; null changes nothing.
     void setProject(IProject* project);
+    /// The model belongs to no project any more (a project that lets it go).
+    void leaveProject() { m_project = nullptr; }
     /// Lets the model answer as part of another project for a while: with a project the current
     /// one is saved; with null the saved one comes back.
     void switchProject(IProject* project);
