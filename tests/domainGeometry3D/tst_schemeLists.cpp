@@ -5,6 +5,7 @@
 #include "domainGeometry3D/scene/ColorSchemeModel.h"
 #include "domainGeometry3D/scene/WireModeSchemaModel.h"
 #include "domainGeometry3D/scene/schemeOrdering.h"
+#include "domainGeometry3D/surfaces/Surface.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -78,6 +79,8 @@ private slots:
     void removeUnknownMaterialKeepsModifiedFlag();
     void removeMaterialFromEverySchemeSetsModifiedFlag();
     void wireModeSchemaRows();
+    void deletedElementsLeaveEveryScheme();
+    void clearingDestroysTheSchemes();
 };
 
 void TestSchemeLists::orderByName_data()
@@ -258,6 +261,48 @@ void TestSchemeLists::wireModeSchemaRows()
     QCOMPARE(model.findSchema("slabs"), nullptr);
     model.swapRows(0, 1);
     QCOMPARE(model.schema(0), slabs);
+}
+
+void TestSchemeLists::deletedElementsLeaveEveryScheme()
+{
+    domainGeometry3D::Surface kept(nullptr, "k", "k");
+    domainGeometry3D::Surface gone(nullptr, "g", "g");
+    Material red;
+    ColorSchemeModel colours;
+    auto redMapping = mapping(&red);
+    redMapping->elements = { &kept, &gone };
+    MaterialMapping* mapped = redMapping.get();
+    colours.appendScheme(scheme("A"))->addMapping(std::move(redMapping));
+    QSignalSpy changed(&colours, &QAbstractItemModel::dataChanged);
+    colours.removeElements({ &gone, &red });
+    QCOMPARE(mapped->elements, QSet<domainGeometry3D::GeometricElement*>({ &kept }));
+    QVERIFY(colours.isModified());
+    QCOMPARE(changed.count(), 1);
+
+    WireModeSchemaModel wires;
+    WireModeSchema* walls = wires.addSchema(schema("Walls"));
+    walls->elements = { &kept, &gone };
+    wires.removeElements({ &gone });
+    QCOMPARE(walls->elements, QSet<domainGeometry3D::GeometricElement*>({ &kept }));
+}
+
+void TestSchemeLists::clearingDestroysTheSchemes()
+{
+    ColorSchemeModel colours;
+    colours.appendScheme(scheme("A"));
+    colours.setModified(true);
+    QSignalSpy reset(&colours, &QAbstractItemModel::modelReset);
+    colours.clear();
+    QCOMPARE(colours.rowCount(), 0);
+    QVERIFY(!colours.isModified());
+    QVERIFY(colours.currentSchemeName().isEmpty());
+    QCOMPARE(reset.count(), 1);
+
+    WireModeSchemaModel wires;
+    wires.addSchema(schema("Walls"));
+    wires.clear();
+    QCOMPARE(wires.rowCount(), 0);
+    QVERIFY(!wires.findSchema("Walls"));
 }
 
 QTEST_GUILESS_MAIN(TestSchemeLists)

@@ -26,6 +26,12 @@ MaterialMapping* ColorScheme::mappingOf(Material* material) const
 
 bool ColorScheme::removeMaterial(Material* material) { return m_mappings.erase(material) > 0; }
 
+void ColorScheme::removeElements(const QSet<GeometricElement*>& elements)
+{
+    for (const auto& entry : m_mappings)
+        entry.second->elements.subtract(elements);
+}
+
 QList<Material*> ColorScheme::materials() const
 {
     QList<Material*> result;

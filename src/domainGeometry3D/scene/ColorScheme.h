@@ -45,6 +45,8 @@ public:
     MaterialMapping* mappingOf(Material* material) const;
     /// Removes and deletes the mapping of the material; false when there was none.
     bool removeMaterial(Material* material);
+    /// Takes the elements out of every mapping; the mappings stay, possibly empty.
+    void removeElements(const QSet<GeometricElement*>& elements);
     int mappingCount() const { return static_cast<int>(m_mappings.size()); }
     /// The mapped materials, in no particular order.
     QList<Material*> materials() const;

@@ -2,7 +2,9 @@
 #include "domainGeometry3D/scene/ColorSchemeModel.h"
 
 #include "basic/strings.h"
+#include "domainGeometry3D/elements/GeometricElement.h"
 #include "domainGeometry3D/scene/ColorScheme.h"
+#include "domainGeometry3D/utilities/elementCollection.h"
 
 #include <utility>
 
@@ -54,6 +56,23 @@ void ColorSchemeModel::removeMaterials(const QList<Material*>& materials)
     if (removed)
         setModified(true);
     forwardDataChanged();
+}
+
+void ColorSchemeModel::removeElements(const QList<model::IObject*>& objects)
+{
+    const QSet<GeometricElement*> elements = geometricElementsOf(objects);
+    for (const auto& candidate : m_schemes)
+        candidate->removeElements(elements);
+    setModified(true);
+    forwardDataChanged();
+}
+
+void ColorSchemeModel::clear()
+{
+    m_schemes.clear();
+    m_currentSchemeName.clear();
+    setModified(false);
+    resetModel();
 }
 
 QVariant ColorSchemeModel::data(const QModelIndex& index, int role) const

@@ -3,8 +3,14 @@
 
 #include "basic/TableModel.h"
 
+#include <QString>
+
 #include <memory>
 #include <vector>
+
+namespace model {
+class IObject;
+}
 
 namespace domainGeometry3D {
 
@@ -36,6 +42,13 @@ public:
     /// before it deletes them); the model counts as modified when anything was removed. The
     /// views are told in any case.
     void removeMaterials(const QList<Material*>& materials);
+    /// Takes deleted elements out of every scheme; the model counts as modified and the views
+    /// are told.
+    void removeElements(const QList<model::IObject*>& objects);
+    /// Destroys every scheme; nothing is applied or modified afterwards.
+    void clear();
+    /// The name of the scheme applied last; empty when none is.
+    const QString& currentSchemeName() const { return m_currentSchemeName; }
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QStringList headerLabels() const override;
@@ -44,10 +57,15 @@ public:
     /// The scheme's name.
     QString rowSearchText(int row) const override;
 
+signals:
+    /// A scheme was applied; the empty name when the colours went back to the original ones.
+    void colorSchemeApplied(QString name);
+
 private:
     bool isRow(int row) const { return row >= 0 && row < itemCount(); }
 
     std::vector<std::unique_ptr<ColorScheme>> m_schemes;
+    QString m_currentSchemeName;
 };
 
 } // namespace domainGeometry3D

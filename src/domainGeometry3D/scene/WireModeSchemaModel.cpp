@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainGeometry3D/scene/WireModeSchemaModel.h"
 
+#include "domainGeometry3D/elements/GeometricElement.h"
+#include "domainGeometry3D/utilities/elementCollection.h"
+
 #include <utility>
 
 namespace domainGeometry3D {
@@ -32,6 +35,19 @@ WireModeSchema* WireModeSchemaModel::findSchema(const QString& name) const
             return candidate.get();
     }
     return nullptr;
+}
+
+void WireModeSchemaModel::removeElements(const QList<model::IObject*>& objects)
+{
+    const QSet<GeometricElement*> elements = geometricElementsOf(objects);
+    for (const auto& candidate : m_schemas)
+        candidate->elements.subtract(elements);
+}
+
+void WireModeSchemaModel::clear()
+{
+    m_schemas.clear();
+    resetModel();
 }
 
 QVariant WireModeSchemaModel::data(const QModelIndex& index, int role) const

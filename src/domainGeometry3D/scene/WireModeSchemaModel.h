@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+namespace model {
+class IObject;
+}
+
 namespace domainGeometry3D {
 
 class GeometricElement;
@@ -42,6 +46,10 @@ public:
     WireModeSchema* schema(int row) const;
     /// The first schema named exactly so (letter case counts); null when none is.
     WireModeSchema* findSchema(const QString& name) const;
+    /// Takes deleted elements out of every schema.
+    void removeElements(const QList<model::IObject*>& objects);
+    /// Destroys every schema.
+    void clear();
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QStringList headerLabels() const override;

@@ -60,6 +60,16 @@ void collectVertices(GeometricContainer* container, QList<geometry3D::Point*>& l
         list += element->pointList();
 }
 
+QSet<GeometricElement*> geometricElementsOf(const QList<model::IObject*>& objects)
+{
+    QSet<GeometricElement*> elements;
+    for (model::IObject* object : objects) {
+        if (auto* element = dynamic_cast<GeometricElement*>(object))
+            elements.insert(element);
+    }
+    return elements;
+}
+
 geometry3D::BoundingBox boundingBoxOfTriangles(const Surface* surface, const QList<int>& triangles)
 {
     geometry3D::BoundingBox box;

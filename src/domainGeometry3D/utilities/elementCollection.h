@@ -11,9 +11,14 @@ class BoundingBox;
 class Point;
 } // namespace geometry3D
 
+namespace model {
+class IObject;
+}
+
 namespace domainGeometry3D {
 
 class GeometricContainer;
+class GeometricElement;
 class GeometryBaseElement;
 class GeometryBoundedElement;
 class Surface;
@@ -29,6 +34,9 @@ void collectObjects(
 /// Appends the addresses of all points of every geometric element below the container, element
 /// after element in tree order.
 void collectVertices(GeometricContainer* container, QList<geometry3D::Point*>& list);
+/// The objects of the list that are geometric elements, as the tables of the project drop
+/// deleted elements.
+QSet<GeometricElement*> geometricElementsOf(const QList<model::IObject*>& objects);
 /// The box around the corners of the listed triangles; numbers that name no triangle are
 /// skipped, and no triangle gives the empty box.
 geometry3D::BoundingBox boundingBoxOfTriangles(const Surface* surface, const QList<int>& triangles);
