@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QVariantList>
 
+#include <type_traits>
+
 namespace xqtgl {
 
 namespace {
@@ -249,34 +251,25 @@ QVariantMap xQGLWidgetOptions::toVariantMap() const
 void xQGLWidgetOptions::fromVariantMap(const QVariantMap& map)
 {
     namespace keys = viewOptionKeys;
-    const auto readBool = [&map](QLatin1String key, bool& field) {
+    // Each field takes QVariant's conversion to its own type.
+    const auto read = [&map](QLatin1String key, auto& field) {
         const auto it = map.constFind(key);
         if (it != map.constEnd())
-            field = it->toBool();
+            field = it->value<std::decay_t<decltype(field)>>();
     };
-    const auto readInt = [&map](QLatin1String key, int& field) {
-        const auto it = map.constFind(key);
-        if (it != map.constEnd())
-            field = it->toInt();
-    };
-    const auto readDouble = [&map](QLatin1String key, double& field) {
-        const auto it = map.constFind(key);
-        if (it != map.constEnd())
-            field = it->toDouble();
-    };
-    readBool(keys::drawOrigin, m_drawOrigin);
-    readBool(keys::drawOverlayOrigin, m_drawOverlayOrigin);
-    readBool(keys::drawGrid, m_drawGrid);
-    readDouble(keys::gridDistanceFine, m_gridDistanceFine);
-    readDouble(keys::gridDistanceBold, m_gridDistanceBold);
-    readBool(keys::drawBoundingBox, m_drawBoundingBox);
-    readBool(keys::showFramerate, m_showFramerate);
-    readBool(keys::enableFastPaint, m_enableFastPaint);
-    readInt(keys::lineStepFastPaint, m_lineStepFastPaint);
-    readDouble(keys::walkSpeed, m_walkSpeed);
-    readInt(keys::decimalPlaces, m_decimalPlaces);
-    readInt(keys::lineStep, m_lineStep);
-    readBool(keys::drawNorthArrow, m_drawNorthArrow);
+    read(keys::drawOrigin, m_drawOrigin);
+    read(keys::drawOverlayOrigin, m_drawOverlayOrigin);
+    read(keys::drawGrid, m_drawGrid);
+    read(keys::gridDistanceFine, m_gridDistanceFine);
+    read(keys::gridDistanceBold, m_gridDistanceBold);
+    read(keys::drawBoundingBox, m_drawBoundingBox);
+    read(keys::showFramerate, m_showFramerate);
+    read(keys::enableFastPaint, m_enableFastPaint);
+    read(keys::lineStepFastPaint, m_lineStepFastPaint);
+    read(keys::walkSpeed, m_walkSpeed);
+    read(keys::decimalPlaces, m_decimalPlaces);
+    read(keys::lineStep, m_lineStep);
+    read(keys::drawNorthArrow, m_drawNorthArrow);
     float values[3];
     if (map.contains(keys::bgColor) && threeFloats(map.value(keys::bgColor), values))
         m_bgColor = basic::Color3(values[0], values[1], values[2]);
