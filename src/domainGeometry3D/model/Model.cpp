@@ -8,6 +8,9 @@
 #include "domainGeometry3D/containers/containerTraversal.h"
 #include "domainGeometry3D/elements/GeometricElement.h"
 #include "domainGeometry3D/materials/Material.h"
+#include "domainGeometry3D/materials/MaterialModel.h"
+#include "domainGeometry3D/materials/materialCreation.h"
+#include "domainGeometry3D/project/Project.h"
 #include "domainGeometry3D/surfaces/Surface.h"
 #include "model/values/IProperty.h"
 
@@ -223,6 +226,43 @@ void Model::addMaterial(Material* material)
 {
     if (material)
         m_materials.insert(material);
+}
+
+Material* Model::materialByNameOrCreate(
+    const QString& name, const QColor& colour, float transparency)
+{
+    if (Material* found = materialByName(name))
+        return found;
+    Material* material = makeMaterial(name, colour, transparency).release();
+    addMaterial(material);
+    if (auto* geometryProject = dynamic_cast<Project*>(project())) {
+        geometryProject->materialModel().addMaterial(material);
+        geometryProject->materialModel().resetModel();
+    }
+    return material;
+}
+
+void Model::restoreOriginalMaterials(const QSet<GeometricElement*>& excluded)
+{
+    QList<GeometricElement*> elements;
+    collectGeometricElements(m_root, elements, 2, 0);
+    for (GeometricElement* element : qAsConst(elements)) {
+        if (!excluded.contains(element))
+            element->restoreOriginalMaterial();
+    }
+}
+
+void Model::collectMaterials(QSet<Material*>& out, bool current) const
+{
+    QList<GeometricElement*> elements;
+    collectGeometricElements(m_root, elements, 2, 0);
+    const model::IProject* shownBy = project();
+    for (GeometricElement* element : qAsConst(elements)) {
+        if (shownBy && shownBy->visibility(element) != 1)
+            continue;
+        if (Material* material = current ? element->material() : element->originalMaterial())
+            out.insert(material);
+    }
 }
 
 bool Model::hasContainerTransformation(GeometricContainer* container) const

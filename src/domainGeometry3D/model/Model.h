@@ -5,6 +5,7 @@
 #include "geometry/geometry3D/STR.h"
 #include "model/repository/IModel.h"
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -18,6 +19,7 @@ class IProgress;
 namespace domainGeometry3D {
 
 class GeometricContainer;
+class GeometricElement;
 class GeometryBoundedElement;
 class Material;
 class ModelRootContainer;
@@ -117,6 +119,17 @@ public:
     void addMaterial(Material* material);
     /// Gives the material back to the caller without deleting it.
     void removeMaterial(Material* material) { m_materials.remove(material); }
+    /// The material of the name; when there is none, a new one of the colour and transparency
+    /// (makeMaterial), which the model takes over and, in a geometry project, the project's
+    /// material model lists.
+    Material* materialByNameOrCreate(const QString& name, const QColor& colour, float transparency);
+    /// Every geometric element of the tree that is not excluded goes back to its original
+    /// material.
+    void restoreOriginalMaterials(const QSet<GeometricElement*>& excluded);
+    /// Inserts the materials of the geometric elements of the tree that the project shows (all
+    /// of them while the model belongs to no project): the current ones with current set, else
+    /// the original ones. Null materials are left out.
+    void collectMaterials(QSet<Material*>& out, bool current) const;
 
     // Transformations of root containers.
 
