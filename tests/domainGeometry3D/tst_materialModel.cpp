@@ -70,6 +70,7 @@ private slots:
     void dragDataCarriesTheMaterialId();
     void searchText();
     void createMaterialGoesToTheDefaultModel();
+    void createMaterialWithoutDefaultModel();
     void findOrCreateKeepsAnExistingMaterial();
     void deletingAnImportedMaterialIsRefused();
     void deletingAnOriginalMaterialIsRefused();
@@ -342,6 +343,21 @@ void TestMaterialModel::createMaterialGoesToTheDefaultModel()
     for (const float component :
         { made->ambient().red, made->ambient().green, made->ambient().blue })
         QVERIFY(component >= 0.0f && component < 1.0f);
+}
+
+void TestMaterialModel::createMaterialWithoutDefaultModel()
+{
+    // The material model keeps what it made until there is a default model to own it; it is
+    // listed and usable, but only default-model materials can be deleted.
+    ProjectFixture f;
+    Material* made = f.project->materialModel().createMaterial("loose");
+    QCOMPARE(f.project->materialModel().materials(), QList<Material*>({ made }));
+    Material* glass = f.project->materialModel().findOrCreateMaterial("glass", Qt::blue, 0.5f);
+    QCOMPARE(f.project->materialModel().rowCount(), 2);
+    QCOMPARE(glass->transparency(), 0.5f);
+    basic::ErrorCode code;
+    QVERIFY(!f.project->materialModel().deleteMaterial(made, code));
+    QCOMPARE(code.code, -1);
 }
 
 void TestMaterialModel::findOrCreateKeepsAnExistingMaterial()
