@@ -2,6 +2,7 @@
 #pragma once
 
 #include "domainGeometry3D/elements/GeometricElement.h"
+#include "domainGeometry3D/surfaces/RayHit.h"
 #include "geometry/geometry3D/Face.h"
 #include "geometry/geometry3D/TriangleIndex.h"
 #include "geometry/geometry3D/triangle.h"
@@ -16,6 +17,8 @@
 
 namespace geometry3D {
 class LineSegment;
+class Plane;
+class Ray;
 }
 
 namespace domainGeometry3D {
@@ -337,6 +340,24 @@ public:
     /// Smallest positive and largest area facing the direction, per part; 0 where there is none.
     void partAreaRangeInDirection(
         double& minimum, double& maximum, const geometry3D::Float3& direction, double angle) const;
+
+    // --- Areas by side of the oriented box (see surfaceBoxSides.cpp) ---
+    // Each appends six values, nothing without a box: the pairs of opposite sides LH, HW and LW
+    // (length, height and width edges of geometry3D::OBB::direction), the larger value first.
+
+    /// Area of the triangles facing each side within 45 degrees.
+    void areasFacingBoxSides(QVector<double>& areas) const;
+    /// Area of the triangles lying on each side of the box, parallel within about 2 degrees.
+    void contactAreasOnBoxSides(QVector<double>& areas) const;
+    /// Per pair: the largest part area facing either side, and the smaller of the two sides'
+    /// smallest positive part areas (0 when a side has no facing part).
+    void partAreasFacingBoxSides(QVector<double>& areas) const;
+
+    /// The nearest point where the ray meets a triangle and that no clipping plane cuts away (a
+    /// point behind any plane beyond 1e-5 is skipped and the search goes on). Only reads the mesh,
+    /// so measuring workers may call it while nothing changes the surface.
+    RayHit intersectRay(const geometry3D::Ray& ray, const geometry3D::Plane* planes, int planeCount,
+        double parallelTolerance) const;
 
 protected:
     /// "opening" for an opening, else "surface".
