@@ -13,8 +13,9 @@
 #include <functional>
 
 namespace basic {
+class ErrorCode;
 class IProgress;
-}
+} // namespace basic
 
 namespace domainGeometry3D {
 
@@ -156,6 +157,16 @@ public:
     /// the transformation is not the identity. An element whose ID this model already knows gets
     /// a new one (its ID, "-" and a number). The source keeps an empty root.
     void mergeModel(Model* source, const geometry3D::STR& transformation);
+
+    // Objects from XML (see modelObjectFromXml.cpp).
+
+    /// Creates one object below the registered container or proxy parentId from the first
+    /// known element of the text ("object3D", "objectLines", "objectText", "objectPoint",
+    /// "genericObject", "container", "objectProxy") with the ID, registers it and returns it.
+    /// Codes: 1 created; -1 no such parent; -4 a known element gave no object; -5 the text is
+    /// not well-formed (nothing created remains); -10 no known element. The message stays empty.
+    model::Element* addObjectFromXml(
+        basic::ErrorCode& code, const QString& id, const QString& parentId, const QString& xml);
 
     /// Installed by the geometry project; both null after construction.
     void setContainerTransformedCallback(void* context, ContainerTransformedCallback callback);

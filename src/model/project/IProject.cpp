@@ -856,6 +856,19 @@ QString IProject::expandLinkedPlaceholders(const QString& text, IObject* linked)
     return text;
 }
 
+void IProject::placeholderNames(QStringList& names) { Q_UNUSED(names) }
+
+Element* IProject::addObjectFromXml(
+    basic::ErrorCode& code, const QString& id, Element* parent, const QString& xml)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(parent)
+    Q_UNUSED(xml)
+    code.code = 0;
+    code.setMessage(tr("Not implemented"));
+    return nullptr;
+}
+
 QVariant IProject::evaluateFormula(const QString& formula, IObject* object, IObject* linked)
 {
     return formulas().evaluateFormula(formula, object, linked);

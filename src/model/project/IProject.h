@@ -352,6 +352,13 @@ public:
     /// object's values, as script literals (ProjectFormulas::scriptStringLiteral for texts).
     /// Each domain project knows its own; the text comes back unchanged here.
     virtual QString expandLinkedPlaceholders(const QString& text, IObject* linked);
+    /// Appends the property placeholders ("[[name##xs:type...]]") that the domain offers for
+    /// templates; none here.
+    virtual void placeholderNames(QStringList& names);
+    /// Creates one object of the domain below the parent from a short XML text and returns it;
+    /// the domain sets the code (1 when created). Here: code 0, "Not implemented", null.
+    virtual Element* addObjectFromXml(
+        basic::ErrorCode& code, const QString& id, Element* parent, const QString& xml);
     /// A formula text evaluated for an object (and a linked object), as the script API asks:
     /// a double, or an error text.
     QVariant evaluateFormula(const QString& formula, IObject* object, IObject* linked = nullptr);
