@@ -9,8 +9,8 @@
 
 #include "model/objects/Element.h"
 #include "model/project/IGlobalProject.h"
-#include "model/repository/IModel.h"
 #include "model/project/IProject.h"
+#include "model/repository/IModel.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +18,10 @@ namespace domainGeometry3D {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("domainGeometry3D::Project", text); }
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("domainGeometry3D::Project", text);
+}
 
 QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -47,15 +50,16 @@ void appendBoxRows(QString& html, const GeometricElement& element)
     const geometry3D::BoundingBox* box = element.boundingBoxPtr();
     const bool valid = box && box->isValid();
     html += row(lightRow, tr("BoundingBox"),
-        valid ? QStringLiteral("%1 - %2").arg(triple(box->minX, box->minY, box->minZ),
-                    triple(box->maxX, box->maxY, box->maxZ))
+        valid ? QStringLiteral("%1 - %2").arg(
+            triple(box->minX, box->minY, box->minZ), triple(box->maxX, box->maxY, box->maxZ))
               : tr("Not calculated."));
     if (valid) {
         const double dx = box->maxX - box->minX;
         const double dy = box->maxY - box->minY;
         const double dz = box->maxZ - box->minZ;
         html += row(lightRow, tr("Size of BoundingBox"),
-            QStringLiteral("dx, dy, dz %1<br/>V = %2").arg(triple(dx, dy, dz), number(dx * dy * dz)));
+            QStringLiteral("dx, dy, dz %1<br/>V = %2")
+                .arg(triple(dx, dy, dz), number(dx * dy * dz)));
     } else {
         html += row(lightRow, tr("Size of BoundingBox"), QStringLiteral("./."));
     }

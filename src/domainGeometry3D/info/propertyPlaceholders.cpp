@@ -50,8 +50,7 @@ QString replacePropertyPlaceholders(
         const bool numberLike = model::isNumericDataType(type) || type == model::DataTypeBool;
 
         bool inherited = false;
-        const model::IProperty* property
-            = project.property(element, name, type, true, &inherited);
+        const model::IProperty* property = project.property(element, name, type, true, &inherited);
         if (property) {
             QString value = property->value().toString();
             if (numberLike) {
