@@ -19,7 +19,7 @@ namespace geometry3D {
 class LineSegment;
 class Plane;
 class Ray;
-}
+} // namespace geometry3D
 
 namespace domainGeometry3D {
 
