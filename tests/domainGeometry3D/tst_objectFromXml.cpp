@@ -12,6 +12,7 @@
 #include "basic/ErrorCode.h"
 #include "model/values/domains.h"
 
+#include "../model/modelTestSupport.h"
 #include "RenderScope.h"
 #include "support/TestProject.h"
 
@@ -169,6 +170,23 @@ private slots:
         QVERIFY(!f.model.repository().findElement("new"));
         QCOMPARE(f.group->count(), 0);
         QVERIFY(!f.model.metaData().isChanged());
+    }
+
+    void brokenTextInAProjectLeavesNothing()
+    {
+        RenderScope scope;
+        testSupport::TestGlobalProject global;
+        testSupport::TestProject project(model::DomainGeometry, &global);
+        global.projects << &project;
+        Model model("m");
+        project.addModel(&model);
+        basic::ErrorCode code;
+        QVERIFY(!model.addObjectFromXml(code, "new", model.modelRoot()->id(),
+            "<object3D name='w'><p x='0' y='0' z='0'/><p x='1'"));
+        QCOMPARE(code.code, -5);
+        QVERIFY(!model.repository().findElement("new"));
+        QVERIFY(!project.findElement("new"));
+        QCOMPARE(model.modelRoot()->count(), 0);
     }
 
     void parentChecks()

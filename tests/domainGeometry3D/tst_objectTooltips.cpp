@@ -4,6 +4,7 @@
 #include "domainGeometry3D/info/ObjectTooltipModel.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -108,7 +109,10 @@ private slots:
         f.tips.loadTooltipTemplates(QDir(dir.path()));
         f.tips.addObjectsToTooltip({ f.w1 }, 0);
         f.tips.setActiveIndex(2);
+        QSignalSpy resets(&f.tips, &QAbstractItemModel::modelReset);
         f.tips.clear();
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(f.tips.rowCount(QModelIndex()), 2);
         QCOMPARE(f.tips.itemNames(), QStringList({ "Name, ID", "Volume, Area, ..." }));
         QCOMPARE(f.tips.activeIndex(), 0);
         QVERIFY(f.tips.objectsOfCurrentTooltip().isEmpty());

@@ -16,6 +16,7 @@
 #include "basic/ErrorCode.h"
 #include "basic/strings.h"
 #include "model/objects/IContainer.h"
+#include "model/project/IGlobalProject.h"
 #include "model/project/IProject.h"
 
 #include <QColor>
@@ -137,11 +138,17 @@ model::Element* Model::addObjectFromXml(
 
     if (reader.hasError()) {
         if (created) {
-            // A broken text leaves nothing behind: the object leaves the repository (and with
-            // it the scene) and its parent.
-            repository().removeElementProperties(created->id());
-            repository().removeElement(created);
-            delete created;
+            // A broken text leaves nothing behind. In a project the whole project lets go of
+            // the object; what no project held leaves the repository (and with it the scene)
+            // and its parent here.
+            const QString createdId = created->id();
+            if (project() && project()->globalProject())
+                project()->globalProject()->deleteElements({ created }, nullptr);
+            if (repository().findElement(createdId) == created) {
+                repository().removeElementProperties(createdId);
+                repository().removeElement(created);
+                delete created;
+            }
         }
         code.code = malformedCode;
         return nullptr;
