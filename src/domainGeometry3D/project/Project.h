@@ -101,6 +101,22 @@ public:
     /// appended to models), plus the number that the default model knows.
     int countElementsByIds(const QStringList& ids, QList<model::IModel*>& found) const;
 
+    // --- Reports, placeholders and objects from XML (see projectTexts.cpp) ---
+
+    /// The property table of the base, then the geometric properties of every element
+    /// (geometryReportHtml).
+    QString propertiesHtml(const QList<model::Element*>& elements, int maxElements,
+        bool useDisplayNames, const QString& filter, bool clearCache, bool equalColumn,
+        bool onlyActiveTypes) override;
+    /// The geometry placeholders of the project's property types (geometryPlaceholderNames).
+    void placeholderNames(QStringList& names) override;
+    /// replacePropertyPlaceholders for the object when it is a geometry element.
+    QString replacePlaceholders(const QString& text, model::IObject* object);
+    /// addObjectFromXmlBelow with the parent's geometry model, inside one reset of the
+    /// project-structure tree.
+    model::Element* addObjectFromXml(basic::ErrorCode& code, const QString& id,
+        model::Element* parent, const QString& xml) override;
+
     // --- Models ---
 
     /// Adds the model to the model list and the project-structure tree, its materials to the
