@@ -173,6 +173,25 @@ private slots:
         }
     }
 
+    void templateFilesAreAppendedAfterTheBuiltInOnes()
+    {
+        ObjectTooltipModel tips;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("walls.tooltip.xml");
+        writeText(path,
+            "<tooltip name=\"Walls\"><template><![CDATA[<b>[[Name]]</b>]]>"
+            "</template></tooltip>");
+        writeText(dir.filePath("other.quickinfo.xml"), "<tooltip name=\"Other\"/>");
+        tips.loadTooltipTemplates(QDir(dir.path()));
+        QCOMPARE(tips.itemNames(), QStringList({ "Name, ID", "Volume, Area, ...", "Walls" }));
+        // The file without id got the new one written into it.
+        const QString id = tips.items().at(2).id;
+        QVERIFY(readAll(path).contains("id=\"" + id + "\""));
+        tips.loadTooltipTemplates(QDir(dir.path()));
+        QCOMPARE(tips.itemNames().count("Walls"), 2);
+        QCOMPARE(tips.items().at(3).id, id);
+    }
+
     void builtInTemplatesAreNeverWritten()
     {
         ObjectTooltipModel tips;
