@@ -29,8 +29,8 @@ private slots:
         Model* model = f.modelWithBoxes("m", { "a", "b", "c", "d", "e" });
         f.project->addGeometryModel(model);
         QList<model::Element*> elements;
-        for (const QString& id : { "a", "b", "c", "d", "e" })
-            elements << model->repository().findElement(id);
+        for (const char* id : { "a", "b", "c", "d", "e" })
+            elements << model->repository().findElement(QString::fromLatin1(id));
         const QString html
             = f.project->propertiesHtml(elements, 3, false, QString(), true, false, true);
         QVERIFY(html.contains("More than 3"));
