@@ -6,10 +6,13 @@
 #include "xqtgl/camera/xQGLCamera.h"
 #include "xqtgl/view/xQGLWidget.h"
 
+#include <QCursor>
 #include <QPixmap>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 // Resources compiled into a static library must be registered by name, outside any namespace.
 static void initNavigationResources()
@@ -32,6 +35,13 @@ constexpr double orthographicWheelFactor = 1.2;
 constexpr double pushOutDistance = 0.75;
 constexpr double wheelStepFraction = 0.25;
 constexpr double groundPlaneTolerance = 1e-4;
+/// A drag over the whole view height zooms by this much of the distance.
+constexpr double zoomDragScale = 1.25;
+/// Bounds of a zoom drag's factor: an ortho height keeps at least this share, and an eye never
+/// reaches the point of interest.
+constexpr double smallestOrthoZoomFactor = 0.05;
+constexpr double largestPerspectiveZoomFactor = 0.95;
+constexpr double walkDivisor = 3000000.0;
 
 } // namespace
 
@@ -45,17 +55,157 @@ QCursor orbitCursor()
     return cursor;
 }
 
+QCursor lookAroundCursor()
+{
+    static const QCursor cursor = [] {
+        initNavigationResources();
+        return QCursor(
+            QPixmap(QStringLiteral(":/navigation/Resources/navigation/binocular_32x32.png")), 15,
+            15);
+    }();
+    return cursor;
+}
+
+QCursor zoomDragCursor()
+{
+    static const QCursor cursor = [] {
+        initNavigationResources();
+        return QCursor(
+            QPixmap(QStringLiteral(":/view/Resources/view/zoomInOut_32x32.png")), 10, 10);
+    }();
+    return cursor;
+}
+
+QCursor walkCursor()
+{
+    static const QCursor cursor = [] {
+        initNavigationResources();
+        return QCursor(
+            QPixmap(QStringLiteral(":/navigation/Resources/navigation/walk_32x32.png")), 0, 0);
+    }();
+    return cursor;
+}
+
+QCursor zoomModeCursor()
+{
+    static const QCursor cursor = [] {
+        initNavigationResources();
+        return QCursor(
+            QPixmap(QStringLiteral(":/navigation/Resources/navigation/magnifying_glass_32x32.png")),
+            10, 10);
+    }();
+    return cursor;
+}
+
+QPoint cursorPosition(const xQGLWidget* view) { return view->mapFromGlobal(QCursor::pos()); }
+
 void wheelZoom(QWheelEvent* event, xQGLWidget* view)
 {
     if (!event || !view)
         return;
-    const int delta = event->angleDelta().y();
+    wheelZoom(view, event->angleDelta().y(), event->position().toPoint());
+}
+
+void wheelZoom(xQGLWidget* view, int delta, const QPoint& position)
+{
+    if (!view)
+        return;
     xQGLCamera* camera = view->camera();
     if (camera->projection() == 1) {
-        camera->zoom(delta < 0 ? orthographicWheelFactor : 1.0 / orthographicWheelFactor);
+        // A turn of 0 is no turn forwards either.
+        if (delta != 0)
+            camera->zoom(delta < 0 ? orthographicWheelFactor : 1.0 / orthographicWheelFactor);
         return;
     }
-    zoomTowardsCursor(view, delta, event->position().toPoint());
+    zoomTowardsCursor(view, delta, position);
+}
+
+void panMove(xQGLCamera& camera, double g, double h, double panDepth, bool orthographicCase)
+{
+    if (orthographicCase && camera.projection() == 1) {
+        const double height = camera.orthoHeight();
+        camera.strafe(camera.aspectRatio() * height * -2.0 * g);
+        camera.moveVertical(height * 2.0 * h);
+        return;
+    }
+    camera.strafe(-g * panDepth);
+    camera.moveVertical(h * panDepth);
+}
+
+void lookAroundDrag(xQGLCamera& camera, double g, double h, double k)
+{
+    camera.turnHorizontal(g * -k);
+    camera.turnVertical(h * k);
+}
+
+void orbitDrag(xQGLCamera& camera, double g, double h)
+{
+    camera.orbitHorizontal(g * -2.0 * M_PI);
+    camera.orbitVertical(h * M_PI);
+}
+
+double zoomDragFactor(double h, bool orthographic)
+{
+    const double c = zoomDragScale * h;
+    if (orthographic)
+        return std::max(1.0 + c, smallestOrthoZoomFactor);
+    return std::min(-c, largestPerspectiveZoomFactor);
+}
+
+void zoomDrag(xQGLCamera& camera, double h)
+{
+    camera.zoom(zoomDragFactor(h, camera.projection() == 1));
+}
+
+void walkStep(xQGLCamera& camera, int dx, int dy, double dt, double walkSpeed)
+{
+    const double f = dt * 60.0;
+    // The offsets are squared as integers, keeping their signs.
+    const double forward = -double(int(std::abs(dy) * dy)) / walkDivisor;
+    const double turn = -double(int(std::abs(dx) * dx)) / walkDivisor;
+    camera.moveForward(forward * (walkSpeed * f));
+    camera.turnHorizontal(turn * f);
+}
+
+void zoomTowardsPixel(xQGLWidget* view, const QPoint& pixel)
+{
+    if (!view)
+        return;
+    const Point v = view->camera()->poi() - view->camera()->eye();
+    if (v.length() < pushOutDistance)
+        return;
+    zoomTowardsCursor(view, 1, pixel);
+}
+
+geometry3D::Point pixelRayDirection(
+    const xQGLCamera& camera, double x, double y, double width, double height)
+{
+    Point n = camera.poi() - camera.eye();
+    n.normalize();
+    Point right = n.cross(camera.up());
+    right.normalize();
+    Point up = right.cross(n);
+    up.normalize();
+    const double s = std::sin(basic::degToRad(camera.angle()) / 2.0);
+    Point direction
+        = n + up * (s * (height - 2.0 * y) / height) + right * (s * (2.0 * x - width) / width);
+    direction.normalize();
+    return direction;
+}
+
+geometry3D::BoundingBox zoomRectangleBox(const QPoint& press, const QPoint& corner,
+    double viewHeight, double angleDegrees, double distance, const geometry3D::Point& target)
+{
+    const double dy = corner.y() - press.y();
+    const double focal = (viewHeight / 2.0) / std::tan(basic::degToRad(angleDegrees) / 2.0);
+    const double a1 = std::atan((viewHeight / 2.0 - (press.y() - dy)) / focal);
+    const double a2 = std::atan((viewHeight / 2.0 - (press.y() + dy)) / focal);
+    const double half = (a1 - a2) / 2.0;
+    const double e = std::tan(half) * distance;
+    const double ex = std::abs(e * std::sin(half));
+    const double eyz = std::abs(e * std::cos(half));
+    return geometry3D::BoundingBox(target.x - ex, target.x + ex, target.y - eyz, target.y + eyz,
+        target.z - eyz, target.z + eyz);
 }
 
 void zoomTowardsCursor(xQGLWidget* view, int delta, const QPoint& position)

@@ -6,7 +6,14 @@
 #include "xqtgl/camera/standardViews.h"
 #include "xqtgl/camera/xQGLAnimation.h"
 #include "xqtgl/camera/xQGLLight.h"
+#include "xqtgl/handlers/navigationModes.h"
 #include "xqtgl/handlers/xQGLWidgetHandler.h"
+#include "xqtgl/handlers/xQGLWidget_LookAroundHandler.h"
+#include "xqtgl/handlers/xQGLWidget_OrbitHandler.h"
+#include "xqtgl/handlers/xQGLWidget_PanHandler.h"
+#include "xqtgl/handlers/xQGLWidget_SelectHandler.h"
+#include "xqtgl/handlers/xQGLWidget_WalkHandler.h"
+#include "xqtgl/handlers/xQGLWidget_ZoomHandler.h"
 #include "xqtgl/overlays/labels.h"
 #include "xqtgl/overlays/sceneOverlays.h"
 #include "xqtgl/painters/IPainter.h"
@@ -16,6 +23,7 @@
 #include "xqtgl/render/frameMath.h"
 #include "xqtgl/scene/ISceneGraph.h"
 #include "xqtgl/view/PickCodeCollector.h"
+#include "xqtgl/view/versionTag.h"
 #include "xqtgl/view/viewProjection.h"
 
 #include <QCoreApplication>
@@ -46,6 +54,31 @@ constexpr int axisIndicatorMargin = 100;
 constexpr double axisIndicatorLength = 100.0;
 
 bool s_pixelBuffersAllowed = true;
+
+// Numbers of the scene graph's selection and visibility actions.
+constexpr int selectAllAction = 0;
+constexpr int selectVisibleAction = 1;
+constexpr int selectVisibleGeometricAction = 2;
+constexpr int toggleSelectionAllAction = 3;
+constexpr int toggleSelectionVisibleAction = 4;
+constexpr int unselectAllAction = 5;
+constexpr int showAllAction = 0;
+constexpr int showSelectedAction = 1;
+constexpr int showOnlySelectedAction = 2;
+constexpr int toggleVisibilityAction = 3;
+constexpr int hideAllAction = 4;
+constexpr int hideSelectedAction = 5;
+/// The selection counter of the scene graph's statistics that tells whether anything is selected.
+constexpr int selectedStatistic = 1;
+
+constexpr double zoomInFactor = 0.3;
+constexpr double orthographicZoomOutFactor = 1.0 / 0.3;
+constexpr double perspectiveZoomOutFactor = -0.42857;
+/// How far zoomTopView puts the point of interest below or above the eye.
+constexpr double topViewDistance = 10.0;
+
+/// Whether the next showHideSelected hides; one for all views.
+bool s_showHideHides = true;
 
 /// The hidden widget that draws coded frames where pixel buffers are not available: one for the
 /// process, created on first use.
@@ -88,6 +121,8 @@ xQGLWidget::xQGLWidget(QWidget* parent, std::uint32_t frameRecordCapacity)
     if (isValid())
         makeCurrent();
     m_camera.setHistoryEnabled(true);
+    // Stored directly: the first mode is announced to nobody and leaves the cursor alone.
+    m_currentHandler = std::make_unique<xQGLWidget_OrbitHandler>(this, m_orbitPixelStep);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
 }
@@ -161,6 +196,17 @@ bool xQGLWidget::blitPixmap(const QPixmap& pixmap)
         }
     }
     return true;
+}
+
+QImage xQGLWidget::grabFrontBuffer()
+{
+    if (!isValid())
+        return QImage();
+    makeCurrent();
+    glReadBuffer(GL_FRONT);
+    const QImage image = grabFrameBuffer(false);
+    glReadBuffer(GL_BACK);
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage xQGLWidget::grabPicture()
@@ -285,8 +331,244 @@ void xQGLWidget::updateTick(double dt)
 
 void xQGLWidget::invalidateWidget()
 {
+    if (m_repaintChainRunning) {
+        repaint();
+        return;
+    }
+    m_repaintChainRunning = true;
+    repaintChainStep();
+}
+
+void xQGLWidget::repaintChainStep()
+{
     repaint();
-    QTimer::singleShot(invalidateInterval, this, &xQGLWidget::invalidateWidget);
+    QTimer::singleShot(invalidateInterval, this, &xQGLWidget::repaintChainStep);
+}
+
+template<typename MakeHandler>
+void xQGLWidget::setMode(const QString& mode, MakeHandler makeHandler)
+{
+    if (m_currentHandler && m_currentHandler->name() == mode)
+        return;
+    setWidgetHandler(makeHandler());
+}
+
+void xQGLWidget::set_mode_zoom()
+{
+    setMode(navigationModes::zoom, [this] { return new xQGLWidget_ZoomHandler(this); });
+}
+
+void xQGLWidget::set_mode_select()
+{
+    setMode(navigationModes::select, [this] { return new xQGLWidget_SelectHandler(this); });
+}
+
+void xQGLWidget::set_mode_orbit()
+{
+    setMode(navigationModes::orbit,
+        [this] { return new xQGLWidget_OrbitHandler(this, m_orbitPixelStep); });
+}
+
+void xQGLWidget::set_mode_walk()
+{
+    setMode(navigationModes::walk, [this] { return new xQGLWidget_WalkHandler(this); });
+}
+
+void xQGLWidget::set_mode_pan()
+{
+    setMode(navigationModes::pan, [this] { return new xQGLWidget_PanHandler(this); });
+}
+
+void xQGLWidget::set_mode_lookaround()
+{
+    setMode(navigationModes::lookAround, [this] { return new xQGLWidget_LookAroundHandler(this); });
+}
+
+void xQGLWidget::resetCameraPlanesAndAngle()
+{
+    const bool blocked = m_camera.blockSignals(true);
+    m_camera.reset();
+    m_camera.setHistoryEnabled(true);
+    m_camera.blockSignals(blocked);
+}
+
+// Selection and visibility commands. Without a scene graph they do nothing.
+
+void xQGLWidget::selectAll() { selectAll(QString()); }
+
+void xQGLWidget::selectAll(const QString& versionID)
+{
+    if (m_sceneGraph)
+        m_sceneGraph->selectionAction(selectAllAction, versionTag(versionID));
+}
+
+void xQGLWidget::selectVisible() { selectVisible(QString()); }
+
+void xQGLWidget::selectVisible(const QString& versionID)
+{
+    if (m_sceneGraph)
+        m_sceneGraph->selectionAction(selectVisibleAction, versionTag(versionID));
+}
+
+void xQGLWidget::selectVisibleGeometric() { selectVisibleGeometric(QString()); }
+
+void xQGLWidget::selectVisibleGeometric(const QString& versionID)
+{
+    if (m_sceneGraph)
+        m_sceneGraph->selectionAction(selectVisibleGeometricAction, versionTag(versionID));
+}
+
+void xQGLWidget::toggleSelectionAll()
+{
+    if (m_sceneGraph)
+        m_sceneGraph->selectionAction(toggleSelectionAllAction, 0);
+}
+
+void xQGLWidget::toggleSelectionVisible()
+{
+    if (m_sceneGraph)
+        m_sceneGraph->selectionAction(toggleSelectionVisibleAction, 0);
+}
+
+void xQGLWidget::unselectAll() { unselectAll(QString()); }
+
+void xQGLWidget::unselectAll(const QString& versionID)
+{
+    if (m_sceneGraph)
+        m_sceneGraph->selectionAction(unselectAllAction, versionTag(versionID));
+}
+
+void xQGLWidget::showAll() { showAll(QString()); }
+
+void xQGLWidget::showAll(const QString& versionID)
+{
+    if (m_sceneGraph)
+        m_sceneGraph->visibilityAction(showAllAction, versionTag(versionID));
+}
+
+void xQGLWidget::showSelected() { showSelected(QString()); }
+
+void xQGLWidget::showSelected(const QString& versionID)
+{
+    if (m_sceneGraph)
+        m_sceneGraph->visibilityAction(showSelectedAction, versionTag(versionID));
+}
+
+void xQGLWidget::showOnlySelected()
+{
+    if (m_sceneGraph)
+        m_sceneGraph->visibilityAction(showOnlySelectedAction, 0);
+}
+
+void xQGLWidget::toggleVisibility()
+{
+    if (m_sceneGraph)
+        m_sceneGraph->visibilityAction(toggleVisibilityAction, 0);
+}
+
+void xQGLWidget::hideAll() { hideAll(QString()); }
+
+void xQGLWidget::hideAll(const QString& versionID)
+{
+    if (m_sceneGraph)
+        m_sceneGraph->visibilityAction(hideAllAction, versionTag(versionID));
+}
+
+void xQGLWidget::hideSelected() { hideSelected(QString()); }
+
+void xQGLWidget::hideSelected(const QString& versionID)
+{
+    if (m_sceneGraph)
+        m_sceneGraph->visibilityAction(hideSelectedAction, versionTag(versionID));
+}
+
+void xQGLWidget::showHideSelected()
+{
+    if (!m_sceneGraph)
+        return;
+    m_sceneGraph->visibilityAction(s_showHideHides ? hideSelectedAction : showSelectedAction, 0);
+    s_showHideHides = !s_showHideHides;
+}
+
+geometry3D::BoundingBox xQGLWidget::selectedBoundingBox() const
+{
+    return m_sceneGraph ? m_sceneGraph->boundingBoxOfSelected(0) : geometry3D::BoundingBox();
+}
+
+geometry3D::BoundingBox xQGLWidget::visibleBoundingBox() const
+{
+    return m_sceneGraph ? m_sceneGraph->boundingBoxOfVisible(0) : geometry3D::BoundingBox();
+}
+
+bool xQGLWidget::hasSelection() const
+{
+    return m_sceneGraph && m_sceneGraph->selectionStatistics(0)[selectedStatistic] > 0;
+}
+
+// Zoom commands
+
+void xQGLWidget::zoomIn() { m_camera.zoom(zoomInFactor); }
+
+void xQGLWidget::zoomOut()
+{
+    m_camera.zoom(m_camera.projection() == 1 ? orthographicZoomOutFactor : perspectiveZoomOutFactor);
+}
+
+void xQGLWidget::zoomHome()
+{
+    const geometry3D::BoundingBox box = sceneBoundingBox();
+    const double dx = box.maxX - box.minX;
+    const double dy = box.maxY - box.minY;
+    const double dz = box.maxZ - box.minZ;
+    xQGLCamera camera(m_camera);
+    camera.setEye(geometry3D::Point(box.minX - dx, box.minY - dy, box.maxZ + dz));
+    camera.setPoi(box.center());
+    m_camera.assign(camera);
+    repaint();
+}
+
+void xQGLWidget::zoomToSelected()
+{
+    const geometry3D::BoundingBox box = selectedBoundingBox();
+    if (box.isValid())
+        zoomBoundingBox(box);
+}
+
+void xQGLWidget::zoomToSelected(const QString& versionID)
+{
+    if (!m_sceneGraph)
+        return;
+    const geometry3D::BoundingBox box = m_sceneGraph->boundingBoxOfSelected(versionTag(versionID));
+    if (box.isValid())
+        zoomBoundingBox(box);
+}
+
+void xQGLWidget::zoomToVisible()
+{
+    const geometry3D::BoundingBox box = visibleBoundingBox();
+    if (box.isValid())
+        zoomBoundingBox(box);
+}
+
+void xQGLWidget::zoomToVisible(const QString& versionID)
+{
+    if (!m_sceneGraph)
+        return;
+    const geometry3D::BoundingBox box = m_sceneGraph->boundingBoxOfVisible(versionTag(versionID));
+    if (box.isValid())
+        zoomBoundingBox(box);
+}
+
+void xQGLWidget::zoomTopView()
+{
+    const bool blocked = m_camera.blockSignals(true);
+    const geometry3D::Point eye = m_camera.eye();
+    const double offset = m_camera.viewDirection().z <= 0.0 ? -topViewDistance : topViewDistance;
+    m_camera.setPoi(geometry3D::Point(eye.x, eye.y, eye.z + offset));
+    m_camera.blockSignals(blocked);
+    const geometry3D::BoundingBox box = hasSelection() ? selectedBoundingBox() : visibleBoundingBox();
+    if (box.isValid())
+        zoomBoundingBox(box);
 }
 
 // Painting

@@ -155,6 +155,20 @@ public:
     /// Places the camera so that the box fills the view (fitCameraToBox on a copy, assigned
     /// back).
     void zoomBoundingBox(const geometry3D::BoundingBox& box);
+    /// The scene graph's box of the selected, or of the visible, ordinary entries (tag 0); may be
+    /// invalid, and is without a scene graph.
+    geometry3D::BoundingBox selectedBoundingBox() const;
+    geometry3D::BoundingBox visibleBoundingBox() const;
+    /// Whether any ordinary entry is selected; false without a scene graph.
+    bool hasSelection() const;
+
+    /// The front buffer as a 32-bit RGB image, without painting anew; null when it cannot be
+    /// read.
+    QImage grabFrontBuffer();
+    /// Handed to every orbit handler the view creates: pixels per applied orbit step.
+    double orbitPixelStep() const { return m_orbitPixelStep; }
+    /// Whether invalidateWidget's repaint chain runs.
+    bool isRepaintChainRunning() const { return m_repaintChainRunning; }
 
     /// The view's camera animations.
     const AnimationTable& animations() const { return *m_animations; }
@@ -202,6 +216,57 @@ public slots:
     void viewX_Y();
     /// Fits the scene graph's box into the view; nothing for an empty scene.
     void zoomAll();
+
+    // Selection and visibility of the entries of one version tag: without a version name the
+    // ordinary entries (tag 0). Each is one action of the scene graph, announced at its next tick.
+    void selectAll();
+    void selectAll(const QString& versionID);
+    void selectVisible();
+    void selectVisible(const QString& versionID);
+    void selectVisibleGeometric();
+    void selectVisibleGeometric(const QString& versionID);
+    void toggleSelectionAll();
+    void toggleSelectionVisible();
+    void unselectAll();
+    void unselectAll(const QString& versionID);
+    void showAll();
+    void showAll(const QString& versionID);
+    void showSelected();
+    void showSelected(const QString& versionID);
+    void showOnlySelected();
+    void toggleVisibility();
+    void hideAll();
+    void hideAll(const QString& versionID);
+    void hideSelected();
+    void hideSelected(const QString& versionID);
+    /// Hides the selected entries, and on the next call (in any view) shows them again.
+    void showHideSelected();
+
+    // Zooming.
+    /// Perspective: the eye moves 30 % of the way to the point of interest; orthographic: the
+    /// ortho height shrinks to 30 %.
+    void zoomIn();
+    /// Nearly undoes zoomIn.
+    void zoomOut();
+    /// Looks at the scene's centre from beyond its lower corner and above its top, as far out as
+    /// the scene is large.
+    void zoomHome();
+    void zoomToSelected();
+    void zoomToSelected(const QString& versionID);
+    void zoomToVisible();
+    void zoomToVisible(const QString& versionID);
+    /// Looks straight down (or up), then fits the selection, or without one what is visible.
+    void zoomTopView();
+
+    /// Puts the camera back to its defaults, silently.
+    void resetCameraPlanesAndAngle();
+    // Navigation modes: each installs a new handler of its mode unless that mode is current.
+    void set_mode_zoom();
+    void set_mode_select();
+    void set_mode_orbit();
+    void set_mode_walk();
+    void set_mode_pan();
+    void set_mode_lookaround();
     /// Deletes the current handler and makes this one current: its cursor, its mouse tracking,
     /// navigationModeChanged with its name. The view owns it from then on. Nothing when it is the
     /// current one; null leaves the view without a handler.
@@ -230,7 +295,8 @@ public slots:
     void onClippingDataCalculationFinished();
     /// The current handler's timer step, then a repaint when the scene changed.
     virtual void updateTick(double dt);
-    /// Repaints now and again every 16 ms for as long as the view lives.
+    /// Repaints now and, from the first call on, again every 16 ms for as long as the view lives;
+    /// further calls only repaint, so one chain runs per view.
     void invalidateWidget();
     QString getScreenshotLastPath() const { return m_screenshotLastPath; }
     void setScreenshotLastPath(const QString& p) { m_screenshotLastPath = p; }
@@ -249,6 +315,13 @@ private:
     static void onSceneSelectionFinished(void* receiver);
     static void onSceneBoundingBoxChanged(void* receiver, const Vector3f&, const Vector3f&);
     static void onSceneChanged(void* receiver);
+
+    /// One link of invalidateWidget's chain.
+    void repaintChainStep();
+    /// Installs the handler unless the current one has the mode's name; the handler is made only
+    /// when needed.
+    template<typename MakeHandler>
+    void setMode(const QString& mode, MakeHandler makeHandler);
 
     /// The installed render backend; its absence is logged once.
     RenderBackend* backend();
@@ -290,6 +363,8 @@ private:
     QElapsedTimer m_frameTimer;
     qint64 m_frameMilliseconds = 0;
     bool m_fastPaint = false;
+    double m_orbitPixelStep = 2.0;
+    bool m_repaintChainRunning = false;
     bool m_sceneChanged = false;
     bool m_paintingSuspended = false;
     bool m_clippingCalculationRunning = false;
