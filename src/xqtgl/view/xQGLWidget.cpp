@@ -331,21 +331,17 @@ void xQGLWidget::updateTick(double dt)
 
 void xQGLWidget::invalidateWidget()
 {
-    if (m_repaintChainRunning) {
-        repaint();
-        return;
-    }
-    m_repaintChainRunning = true;
-    repaintChainStep();
-}
-
-void xQGLWidget::repaintChainStep()
-{
     repaint();
-    QTimer::singleShot(invalidateInterval, this, &xQGLWidget::repaintChainStep);
+    // One chain per view: a second call must not double the repaints for good.
+    if (m_repaintTimer)
+        return;
+    m_repaintTimer = new QTimer(this);
+    m_repaintTimer->setInterval(invalidateInterval);
+    connect(m_repaintTimer, &QTimer::timeout, this, [this] { repaint(); });
+    m_repaintTimer->start();
 }
 
-template<typename MakeHandler>
+template <typename MakeHandler>
 void xQGLWidget::setMode(const QString& mode, MakeHandler makeHandler)
 {
     if (m_currentHandler && m_currentHandler->name() == mode)
@@ -511,7 +507,8 @@ void xQGLWidget::zoomIn() { m_camera.zoom(zoomInFactor); }
 
 void xQGLWidget::zoomOut()
 {
-    m_camera.zoom(m_camera.projection() == 1 ? orthographicZoomOutFactor : perspectiveZoomOutFactor);
+    m_camera.zoom(
+        m_camera.projection() == 1 ? orthographicZoomOutFactor : perspectiveZoomOutFactor);
 }
 
 void xQGLWidget::zoomHome()
@@ -566,7 +563,8 @@ void xQGLWidget::zoomTopView()
     const double offset = m_camera.viewDirection().z <= 0.0 ? -topViewDistance : topViewDistance;
     m_camera.setPoi(geometry3D::Point(eye.x, eye.y, eye.z + offset));
     m_camera.blockSignals(blocked);
-    const geometry3D::BoundingBox box = hasSelection() ? selectedBoundingBox() : visibleBoundingBox();
+    const geometry3D::BoundingBox box
+        = hasSelection() ? selectedBoundingBox() : visibleBoundingBox();
     if (box.isValid())
         zoomBoundingBox(box);
 }

@@ -22,6 +22,7 @@
 
 class QGLPixelBuffer;
 class QPainter;
+class QTimer;
 
 namespace xqtgl {
 
@@ -167,8 +168,8 @@ public:
     QImage grabFrontBuffer();
     /// Handed to every orbit handler the view creates: pixels per applied orbit step.
     double orbitPixelStep() const { return m_orbitPixelStep; }
-    /// Whether invalidateWidget's repaint chain runs.
-    bool isRepaintChainRunning() const { return m_repaintChainRunning; }
+    /// The timer of invalidateWidget's repaints, null before the first call; a child of the view.
+    const QTimer* repaintTimer() const { return m_repaintTimer; }
 
     /// The view's camera animations.
     const AnimationTable& animations() const { return *m_animations; }
@@ -316,12 +317,9 @@ private:
     static void onSceneBoundingBoxChanged(void* receiver, const Vector3f&, const Vector3f&);
     static void onSceneChanged(void* receiver);
 
-    /// One link of invalidateWidget's chain.
-    void repaintChainStep();
     /// Installs the handler unless the current one has the mode's name; the handler is made only
     /// when needed.
-    template<typename MakeHandler>
-    void setMode(const QString& mode, MakeHandler makeHandler);
+    template <typename MakeHandler> void setMode(const QString& mode, MakeHandler makeHandler);
 
     /// The installed render backend; its absence is logged once.
     RenderBackend* backend();
@@ -364,7 +362,7 @@ private:
     qint64 m_frameMilliseconds = 0;
     bool m_fastPaint = false;
     double m_orbitPixelStep = 2.0;
-    bool m_repaintChainRunning = false;
+    QTimer* m_repaintTimer = nullptr;
     bool m_sceneChanged = false;
     bool m_paintingSuspended = false;
     bool m_clippingCalculationRunning = false;
