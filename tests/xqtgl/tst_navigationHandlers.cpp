@@ -11,6 +11,7 @@
 #include "xqtgl/painters/IPainter.h"
 #include "xqtgl/painters/ZoomPostPainter.h"
 #include "xqtgl/view/visualisationMode.h"
+#include "xqtgl/view/xQGLDelegate.h"
 
 #include <QtTest>
 
@@ -53,6 +54,7 @@ private slots:
     void modeSlotsInstallTheirHandler_data();
     void modeSlotsInstallTheirHandler();
     void oneRepaintChainPerView();
+    void cameraChangeRepaintsOnce();
 
     void selectClickPicksTheBox_data();
     void selectClickPicksTheBox();
@@ -256,6 +258,21 @@ void TestNavigationHandlers::oneRepaintChainPerView()
     for (const QTimer* child : other.findChildren<QTimer*>())
         running += child->isActive() ? 1 : 0;
     QCOMPARE(running, 1);
+}
+
+void TestNavigationHandlers::cameraChangeRepaintsOnce()
+{
+    QVERIFY(view()->delegate());
+    m_fixture.scene.clearCalls();
+    view()->camera()->setEye(Point(1, -14, 3));
+    QCOMPARE(m_fixture.scene.drawSceneCount, 1);
+    // While the relay is busy a change is dropped.
+    view()->delegate()->setBusy(true);
+    view()->camera()->setEye(Point(2, -14, 3));
+    QCOMPARE(m_fixture.scene.drawSceneCount, 1);
+    view()->delegate()->setBusy(false);
+    view()->delegate()->repaintWidget();
+    QCOMPARE(m_fixture.scene.drawSceneCount, 2);
 }
 
 void TestNavigationHandlers::selectClickPicksTheBox_data()

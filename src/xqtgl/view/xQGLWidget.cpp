@@ -25,6 +25,7 @@
 #include "xqtgl/view/PickCodeCollector.h"
 #include "xqtgl/view/versionTag.h"
 #include "xqtgl/view/viewProjection.h"
+#include "xqtgl/view/xQGLDelegate.h"
 
 #include <QCoreApplication>
 #include <QGLPixelBuffer>
@@ -123,6 +124,7 @@ xQGLWidget::xQGLWidget(QWidget* parent, std::uint32_t frameRecordCapacity)
     m_camera.setHistoryEnabled(true);
     // Stored directly: the first mode is announced to nobody and leaves the cursor alone.
     m_currentHandler = std::make_unique<xQGLWidget_OrbitHandler>(this, m_orbitPixelStep);
+    m_delegate = std::make_unique<xQGLDelegate>(this, &m_camera);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
 }
@@ -134,6 +136,7 @@ xQGLWidget::~xQGLWidget()
         m_sceneGraph->removeCallbacks(this);
     m_pixelBuffer.reset();
     m_frame.reset();
+    m_delegate.reset();
 }
 
 void xQGLWidget::setPixelBuffersAllowed(bool allowed) { s_pixelBuffersAllowed = allowed; }
@@ -379,6 +382,8 @@ void xQGLWidget::set_mode_lookaround()
 {
     setMode(navigationModes::lookAround, [this] { return new xQGLWidget_LookAroundHandler(this); });
 }
+
+void xQGLWidget::cameraChanged() { }
 
 void xQGLWidget::resetCameraPlanesAndAngle()
 {

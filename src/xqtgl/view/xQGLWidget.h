@@ -32,6 +32,7 @@ class ISceneGraph;
 class MeasureItemsPainter;
 class RenderBackend;
 class xQGLAnimation;
+class xQGLDelegate;
 class xQGLLocation;
 class xQGLPainter;
 class xQGLView;
@@ -166,6 +167,8 @@ public:
     /// The front buffer as a 32-bit RGB image, without painting anew; null when it cannot be
     /// read.
     QImage grabFrontBuffer();
+    /// The relay through which camera changes repaint the view.
+    xQGLDelegate* delegate() const { return m_delegate.get(); }
     /// Handed to every orbit handler the view creates: pixels per applied orbit step.
     double orbitPixelStep() const { return m_orbitPixelStep; }
     /// The timer of invalidateWidget's repaints, null before the first call; a child of the view.
@@ -259,6 +262,9 @@ public slots:
     /// Looks straight down (or up), then fits the selection, or without one what is visible.
     void zoomTopView();
 
+    /// Called by the delegate for every change of the camera, before the view repaints. Nothing is
+    /// shown over the view yet that a moved camera would end.
+    void cameraChanged();
     /// Puts the camera back to its defaults, silently.
     void resetCameraPlanesAndAngle();
     // Navigation modes: each installs a new handler of its mode unless that mode is current.
@@ -353,6 +359,7 @@ private:
     std::unique_ptr<MeasureItemsPainter> m_measureItemsPainter;
     std::unique_ptr<AnimationTable> m_animations;
     std::unique_ptr<QGLPixelBuffer> m_pixelBuffer;
+    std::unique_ptr<xQGLDelegate> m_delegate;
     std::unique_ptr<RenderCommands> m_frame;
     ISceneGraph* m_sceneGraph = nullptr;
     xQGLLocation* m_location = nullptr;
