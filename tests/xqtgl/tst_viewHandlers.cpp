@@ -316,9 +316,11 @@ void TestViewHandlers::snapshotIsTakenOnceUntilTheViewChanges()
     moved.setEye(moved.eye() + geometry3D::Point(1, 0, 0));
     m_view->camera()->assign(moved);
     QCOMPARE(cameraChanged.count(), 1);
+    // The camera relay repaints the view once for the change.
+    QCOMPARE(painted.count(), 2);
     QVERIFY(!handler->hasSnapshot());
     handler->snapshot();
-    QCOMPARE(painted.count(), 2);
+    QCOMPARE(painted.count(), 3);
     QVERIFY(handler->hasSnapshot());
     handler->reset();
     handler->paintOverlay();
@@ -355,9 +357,11 @@ void TestViewHandlers::changeDuringTheGrabKeepsThePicture()
     xQGLCamera moved(*m_view->camera());
     moved.setEye(moved.eye() + geometry3D::Point(0, 0, 1));
     m_view->camera()->assign(moved);
+    // The camera relay repaints once for the change, the grab once more.
+    QCOMPARE(painted.count(), 1);
     QVERIFY(!handler->hasSnapshot());
     handler->snapshot();
-    QCOMPARE(painted.count(), 1);
+    QCOMPARE(painted.count(), 2);
 }
 
 void TestViewHandlers::otherViewChangesDropThePicture()
