@@ -70,6 +70,8 @@ private slots:
     void zoomIndicatorLivesWithTheHandler();
     void zoomTargetFallsBackToSampleHits();
     void zoomRectangleOnNothingStepsTowardsTheCentre();
+    void zoomRectangleFramesTheHitUnderThePress();
+    void zoomClickMovesThePointOfInterest();
     void wheelStepsAQuarterTowardsTheCursor();
     void wheelWithoutTurnDoesNothing();
     void orthographicWheelScalesTheHeight();
@@ -480,6 +482,31 @@ void TestNavigationHandlers::zoomRectangleOnNothingStepsTowardsTheCentre()
     const Point eye = view()->camera()->eye();
     QVERIFY(eye.distance(Point(0, -14, 3)) > 0.2 * distance);
     QVERIFY(eye.y > -14.0);
+}
+
+void TestNavigationHandlers::zoomRectangleFramesTheHitUnderThePress()
+{
+    view()->set_mode_zoom();
+    const QPoint p = centreOf(m_right);
+    const Point target = frontHit(m_right);
+    const double distance = view()->camera()->eye().distance(target);
+    press(p);
+    move(p + QPoint(30, 20));
+    release(p + QPoint(30, 20));
+    // The small rectangle about the hit is framed: the hit becomes the point of interest and the
+    // eye comes much closer to it.
+    QVERIFY(view()->camera()->poi().distance(target) < 0.1);
+    QVERIFY(view()->camera()->eye().distance(target) < 0.5 * distance);
+}
+
+void TestNavigationHandlers::zoomClickMovesThePointOfInterest()
+{
+    view()->set_mode_zoom();
+    const Point eye = view()->camera()->eye();
+    press(centreOf(m_left));
+    release(centreOf(m_left));
+    QVERIFY(view()->camera()->poi().distance(frontHit(m_left)) < 0.1);
+    QCOMPARE(view()->camera()->eye(), eye);
 }
 
 void TestNavigationHandlers::wheelStepsAQuarterTowardsTheCursor()
