@@ -7,8 +7,8 @@
 
 namespace domainGeometry3D {
 
-/// The scene-graph version tag of a version name: from 0, tag * 101 plus each Latin-1 byte
-/// taken as a signed byte, wrapping at 32 bits. The empty name (the ordinary project) gives 0.
+/// The scene-graph version tag of a version name, the one the view computes
+/// (`xqtgl::versionTag`). The empty name (the ordinary project) gives 0.
 std::uint32_t versionTag(const QString& versionName);
 
 } // namespace domainGeometry3D
