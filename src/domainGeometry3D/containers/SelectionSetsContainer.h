@@ -35,11 +35,22 @@ public:
     bool quietChanges() const { return m_quietChanges; }
     void setQuietChanges(bool quiet) { m_quietChanges = quiet; }
 
+    /// 1 when the set is stored in a file of its own, else 0.
+    int ownFile() const { return m_ownFile; }
+    void setOwnFile(int ownFile) { m_ownFile = ownFile; }
+    /// The name of the set's own file in the set folder as last written or read; empty while
+    /// the set has none. Readers open this name rather than recomputing it, so a name that
+    /// was moved aside to avoid a clash keeps working.
+    const QString& fileName() const { return m_fileName; }
+    void setFileName(const QString& fileName) { m_fileName = fileName; }
+
 private:
     /// Step of addSelectionSet: copies the children of source below target.
     static void copyChildren(model::IContainer* source, model::IContainer* target);
 
     bool m_quietChanges = false;
+    int m_ownFile = 0;
+    QString m_fileName;
 };
 
 } // namespace domainGeometry3D
