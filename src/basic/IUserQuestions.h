@@ -5,9 +5,9 @@
 
 namespace basic {
 
-/// What model and domain code asks the user: which file to save to, and notices to confirm. The
-/// GUI answers with file dialogs and message boxes; tests and automation runs answer with fixed
-/// replies, so nothing waits for a window.
+/// What model and domain code asks the user: which file to save to, yes-or-no questions and
+/// notices to confirm. The GUI answers with file dialogs and message boxes; tests and automation
+/// runs answer with fixed replies, so nothing waits for a window.
 class IUserQuestions
 {
 public:
@@ -22,6 +22,14 @@ public:
     virtual void information(const QString& title, const QString& text) = 0;
     /// A warning to confirm with OK.
     virtual void warning(const QString& title, const QString& text) = 0;
+    /// A Yes/No question without default button; true only for Yes. Where no answer can be
+    /// given, No.
+    virtual bool askYesNo(const QString& title, const QString& text)
+    {
+        Q_UNUSED(title)
+        Q_UNUSED(text)
+        return false;
+    }
 };
 
 } // namespace basic

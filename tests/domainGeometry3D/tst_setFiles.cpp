@@ -14,6 +14,8 @@
 
 #include "support/RecordingProgress.h"
 
+#include "setTestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,56 +29,6 @@ using namespace domainGeometry3D;
 using testSupport::RecordingProgress;
 
 namespace {
-
-/// A project stand-in: a selection-set root, a few elements and a set folder.
-class FakeOwner : public ISetFileOwner
-{
-public:
-    explicit FakeOwner(const QString& folder)
-        : m_folder(folder)
-    {
-        for (const char* id : { "e1", "e2", "e3", "e4" })
-            new GenericElement(&elements, QString::fromLatin1(id), QString::fromLatin1(id));
-    }
-    ~FakeOwner() override
-    {
-        root.deleteAllChildren();
-        elements.deleteAllChildren();
-    }
-
-    QString setFolder() const override { return m_folder; }
-    model::IContainer* selectionSetRoot() const override
-    {
-        return const_cast<SelectionSetsContainer*>(&root);
-    }
-    SelectionSetsContainer* createSelectionSet(
-        model::IContainer* parent, const QString& id, const QString& name) override
-    {
-        auto* set = new SelectionSetsContainer(parent, id, name);
-        set->childrenChanged();
-        return set;
-    }
-    SmartSetContainer* createSmartSet(
-        model::IContainer* parent, const QString& id, const QString& name) override
-    {
-        auto* set = new SmartSetContainer(parent, id, name);
-        set->childrenChanged();
-        return set;
-    }
-    model::Element* findElement(const QString& id) const override
-    {
-        return const_cast<SelectionSetsContainer&>(elements).findElement(id);
-    }
-    model::Element* element(const QString& id) const { return findElement(id); }
-
-    void setFolder(const QString& folder) { m_folder = folder; }
-
-    SelectionSetsContainer root { nullptr, QStringLiteral("root"), QStringLiteral("root") };
-    SelectionSetsContainer elements { nullptr, QStringLiteral("elements"), QStringLiteral("e") };
-
-private:
-    QString m_folder;
-};
 
 void reference(model::IContainer* set, model::Element* element)
 {
