@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "domainGeometry3D/sets/hierarchyItems.h"
+
+#include "domainGeometry3D/containers/GenericElement.h"
+#include "domainGeometry3D/containers/GeometricContainer.h"
+#include "domainGeometry3D/containers/GeometricProxy.h"
+#include "domainGeometry3D/elements/GeometricElement.h"
+#include "domainGeometry3D/sets/SmartSetContainer.h"
+#include "domainGeometry3D/sets/setFiles.h"
+#include "domainGeometry3D/sets/smartSetRules.h"
+#include "model/objects/Element.h"
+#include "model/objects/HierarchyProxy.h"
+#include "model/values/domains.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace domainGeometry3D {
+
+namespace {
+
+constexpr int geometryDomain = 1;
+const QString setIconPrefix = QStringLiteral(":/sets/Resources/sets/");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("domainGeometry3D::ObjectHierarchyModel", text);
+}
+
+QString idOf(const model::IContainerObject* item)
+{
+    const auto* element = dynamic_cast<const model::Element*>(item);
+    return element ? element->id() : QString();
+}
+
+} // namespace
+
+QString objectColumnText(const model::IContainerObject* item, int linkedCount, bool display)
+{
+    const model::IObject* object = item ? item->object() : nullptr;
+    if (!object)
+        return QString();
+    QString text = object->name();
+    if (!display)
+        return text;
+    if (const auto* container = dynamic_cast<const model::IContainer*>(item)) {
+        const int n = container->children().size();
+        if (n > 0)
+            text += QStringLiteral(" (%1)").arg(n);
+    }
+    if (linkedCount > 0)
+        text += QStringLiteral(" (\u00bb %1)").arg(linkedCount);
+    return text;
+}
+
+QString itemKindTag(const model::IContainerObject* item, bool isModelRoot)
+{
+    if (!item)
+        return QString();
+    if (const auto* reference = dynamic_cast<const model::HierarchyProxy*>(item)) {
+        if (!reference->target())
+            return QStringLiteral("<hp></hp>");
+        return QStringLiteral("<hp domain=\"%1\">%2</hp>")
+            .arg(model::domainTypesToString(geometryDomain))
+            .arg(reinterpret_cast<quintptr>(reference));
+    }
+    const QString id = idOf(item);
+    if (dynamic_cast<const SmartSetContainer*>(item))
+        return QStringLiteral("<sm>%1</sm>").arg(id);
+    if (dynamic_cast<const SelectionSetsContainer*>(item))
+        return QStringLiteral("<sc>%1</sc>").arg(id);
+    if (const auto* container = dynamic_cast<const GeometricContainer*>(item)) {
+        if (container->isComposite())
+            return QStringLiteral("<comp>%1</comp>").arg(id);
+        if (isModelRoot)
+            return QStringLiteral("<root>%1</root>").arg(id);
+        return QStringLiteral("<c>%1</c>").arg(id);
+    }
+    if (const auto* proxy = dynamic_cast<const GeometricProxy*>(item)) {
+        const auto* target = dynamic_cast<const model::Element*>(proxy->target());
+        if (!target)
+            return QStringLiteral("<gproxy></gproxy>");
+        return QStringLiteral("<gproxy ID=\"%2\">%1</gproxy>").arg(target->id(), proxy->id());
+    }
+    if (dynamic_cast<const GeometricElement*>(item))
+        return QStringLiteral("<ge>%1</ge>").arg(id);
+    if (dynamic_cast<const GenericElement*>(item))
+        return QStringLiteral("<gen>%1</gen>").arg(id);
+    return QStringLiteral("<e>%1</e>").arg(id);
+}
+
+bool isUnreadSet(const model::IContainerObject* item)
+{
+    const auto* set = dynamic_cast<const SelectionSetsContainer*>(item);
+    return set && set->ownFile() == 1 && set->changeState() == 0;
+}
+
+int setRowCount(SelectionSetsContainer& set, ISetFileOwner& owner, basic::IProgress* progress)
+{
+    if (isUnreadSet(&set)) {
+        basic::ErrorCode result;
+        readSelectionSets(owner, result, set, progress);
+        if (result.code < 0)
+            return 0;
+    }
+    return set.children().size();
+}
+
+QString setToolTip(const SelectionSetsContainer& set, const ISetFileOwner& owner)
+{
+    QString text = set.name() + QStringLiteral(" - ") + set.id();
+    if (set.ownFile() == 1) {
+        const QFileInfo file(setFilePath(owner, set));
+        text += QLatin1Char('\n')
+            + tr("External file name: %1").arg(file.exists() ? file.fileName() : tr("N/A"));
+    }
+    if (const auto* smart = dynamic_cast<const SmartSetContainer*>(&set)) {
+        text += QLatin1Char('\n') + tr("Created: %1").arg(smart->created().toString(Qt::ISODate));
+        text += QLatin1Char('\n') + tr("Updated: %1").arg(smart->updated().toString(Qt::ISODate));
+        text += QLatin1Char('\n') + tr("Rules:");
+        if (smart->rules().empty()) {
+            text += tr(" none");
+        } else {
+            QStringList lines;
+            for (const auto& rule : smart->rules())
+                lines.append(QStringLiteral("- ") + rule->description());
+            text += QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+        }
+    }
+    return text;
+}
+
+QString setIconPath(const SelectionSetsContainer& set)
+{
+    const bool smart = dynamic_cast<const SmartSetContainer*>(&set) != nullptr;
+    const int state = set.changeState();
+    QString name;
+    if (set.ownFile() == 1) {
+        if (state == 0)
+            name = smart ? QStringLiteral("folder_document_notloaded_16x16_gearwheel.png")
+                         : QStringLiteral("folder_document_notloaded_16x16.png");
+        else if (state == 1)
+            name = smart ? QStringLiteral("folder_document_16x16_gearwheel.png")
+                         : QStringLiteral("folder_document_16x16.png");
+        else
+            name = smart ? QStringLiteral("folder_document_yellow_16x16_gearwheel.png")
+                         : QStringLiteral("folder_document_yellow_16x16.png");
+    } else if (state == 1) {
+        name = smart ? QStringLiteral("folder_open_gearwheel_16x16.png")
+                     : QStringLiteral("folder_open_16x16.png");
+    } else if (state == 2) {
+        name = smart ? QStringLiteral("folder_open_yellow_16x16_gearwheel.png")
+                     : QStringLiteral("folder_open_yellow_16x16.png");
+    }
+    return name.isEmpty() ? QString() : setIconPrefix + name;
+}
+
+ValueSpread parseValueSpread(const QString& typed, QString& value)
+{
+    const QString text = typed.trimmed();
+    if (text.startsWith(QLatin1String(">>>"))) {
+        value = text.mid(3).trimmed();
+        return ValueSpread::AllBelow;
+    }
+    if (text.startsWith(QLatin1String(">>"))) {
+        value = text.mid(2).trimmed();
+        return ValueSpread::VisibleBelow;
+    }
+    value = text;
+    return ValueSpread::Own;
+}
+
+} // namespace domainGeometry3D

@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "domainGeometry3D/containers/GenericElement.h"
+#include "domainGeometry3D/containers/GeometricContainer.h"
+#include "domainGeometry3D/containers/GeometricProxy.h"
+#include "domainGeometry3D/sets/hierarchyItems.h"
+#include "domainGeometry3D/sets/setFiles.h"
+#include "domainGeometry3D/sets/smartSetRules.h"
+#include "domainGeometry3D/surfaces/Surface.h"
+#include "model/objects/HierarchyProxy.h"
+#include "model/project/IObjectHierarchy.h"
+#include "model/values/domains.h"
+
+#include "support/TestProject.h"
+
+#include "RenderScope.h"
+#include "setTestSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+using namespace domainGeometry3D;
+using testSupport::TestProject;
+
+namespace {
+
+/// A selection-set tree model that reads separately stored sets when a view opens them, as the
+/// geometry project's tree models do.
+class SetTreeModel : public model::IObjectHierarchy
+{
+public:
+    SetTreeModel(model::IProject* project, FakeOwner& owner)
+        : model::IObjectHierarchy(project, &owner.root, QStringLiteral("SelSet"))
+        , m_owner(owner)
+    {
+        setColumnKeys({ model::PropertyTypeKey(QStringLiteral("_OBJECT_NAME_"), 2) });
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        auto* set = dynamic_cast<SelectionSetsContainer*>(entryOf(parent));
+        if (set && parent.column() == 0 && isUnreadSet(set))
+            return setRowCount(*set, m_owner, nullptr);
+        return model::IObjectHierarchy::rowCount(parent);
+    }
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override
+    {
+        if (parent.column() == 0 && isUnreadSet(entryOf(parent)))
+            return true;
+        return model::IObjectHierarchy::hasChildren(parent);
+    }
+    void markModelUpdated(model::IContainerObject*) override { }
+
+private:
+    FakeOwner& m_owner;
+};
+
+/// Writes a separately stored set with two references and forgets its content, as a project
+/// that was just opened has it.
+SelectionSetsContainer* unreadSet(FakeOwner& owner)
+{
+    auto* set = owner.createSelectionSet(&owner.root, "stored", "Stored");
+    set->setOwnFile(1);
+    for (const char* id : { "e1", "e2" }) {
+        auto* proxy = new model::HierarchyProxy(set);
+        proxy->setTarget(owner.element(id));
+    }
+    basic::ErrorCode result;
+    writeSelectionSetFile(owner, result, *set);
+    set->deleteAllChildren();
+    set->setChangeState(0);
+    return set;
+}
+
+} // namespace
+
+/// What the geometry tree models show of sets and members.
+class TestHierarchyItems : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void objectColumnTexts_data();
+    void objectColumnTexts();
+    void valueSpread_data();
+    void valueSpread();
+    void kindTags();
+    void setToolTips();
+    void setIcons_data();
+    void setIcons();
+    void modelTesterPassesWithUnreadSet();
+    void expandingUnreadSetReadsItsFile();
+    void missingSetFileGivesNoRows();
+
+private:
+    RenderScope m_scope;
+};
+
+void TestHierarchyItems::objectColumnTexts_data()
+{
+    QTest::addColumn<int>("children");
+    QTest::addColumn<int>("links");
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bare") << 0 << 0 << true << "Level 2";
+    QTest::newRow("children") << 3 << 0 << true << "Level 2 (3)";
+    QTest::newRow("children and links")
+        << 12 << 3 << true << QString::fromUtf8("Level 2 (12) (» 3)");
+    QTest::newRow("links only") << 0 << 2 << true << QString::fromUtf8("Level 2 (» 2)");
+    QTest::newRow("edit text") << 12 << 3 << false << "Level 2";
+}
+
+void TestHierarchyItems::objectColumnTexts()
+{
+    QFETCH(int, children);
+    QFETCH(int, links);
+    QFETCH(bool, display);
+    GeometricContainer level(nullptr, "l2", "Level 2");
+    for (int i = 0; i < children; ++i)
+        new GenericElement(&level, QString::number(i), QString::number(i));
+    QTEST(objectColumnText(&level, links, display), "text");
+    level.deleteAllChildren();
+}
+
+void TestHierarchyItems::valueSpread_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("spread");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("all below") << ">>> 42" << int(ValueSpread::AllBelow) << "42";
+    QTest::newRow("visible below") << ">> 42" << int(ValueSpread::VisibleBelow) << "42";
+    QTest::newRow("own") << "42" << int(ValueSpread::Own) << "42";
+    QTest::newRow("padded") << "  >>>42 " << int(ValueSpread::AllBelow) << "42";
+}
+
+void TestHierarchyItems::valueSpread()
+{
+    QFETCH(QString, typed);
+    QString value;
+    QTEST(int(parseValueSpread(typed, value)), "spread");
+    QTEST(value, "value");
+}
+
+void TestHierarchyItems::kindTags()
+{
+    GeometricContainer root(nullptr, "r", "R");
+    auto* plain = new GeometricContainer(&root, "c1", "C");
+    auto* composite = new GeometricContainer(&root, "c2", "Comp");
+    composite->setComposite(true);
+    auto* surface = new Surface(&root, "s1", "S");
+    auto* generic = new GenericElement(&root, "g1", "G");
+    auto* proxy = new GeometricProxy(&root, "p1", "P");
+    auto* set = new SelectionSetsContainer(&root, "set", "Set");
+    auto* smart = new SmartSetContainer(&root, "smart", "Smart");
+    auto* reference = new model::HierarchyProxy(set);
+    auto* dangling = new model::HierarchyProxy(set);
+    reference->setTarget(surface);
+
+    QCOMPARE(itemKindTag(plain, false), QStringLiteral("<c>c1</c>"));
+    QCOMPARE(itemKindTag(plain, true), QStringLiteral("<root>c1</root>"));
+    QCOMPARE(itemKindTag(composite, true), QStringLiteral("<comp>c2</comp>"));
+    QCOMPARE(itemKindTag(surface, false), QStringLiteral("<ge>s1</ge>"));
+    QCOMPARE(itemKindTag(generic, false), QStringLiteral("<gen>g1</gen>"));
+    QCOMPARE(itemKindTag(proxy, false), QStringLiteral("<gproxy></gproxy>"));
+    proxy->setTarget(surface);
+    QCOMPARE(itemKindTag(proxy, false), QStringLiteral("<gproxy ID=\"p1\">s1</gproxy>"));
+    QCOMPARE(itemKindTag(set, false), QStringLiteral("<sc>set</sc>"));
+    QCOMPARE(itemKindTag(smart, false), QStringLiteral("<sm>smart</sm>"));
+    QCOMPARE(itemKindTag(dangling, false), QStringLiteral("<hp></hp>"));
+    QCOMPARE(itemKindTag(reference, false),
+        QStringLiteral("<hp domain=\"%1\">%2</hp>")
+            .arg(model::domainTypesToString(1))
+            .arg(reinterpret_cast<quintptr>(reference)));
+    root.deleteAllChildren();
+}
+
+void TestHierarchyItems::setToolTips()
+{
+    QTemporaryDir dir;
+    FakeOwner owner(dir.path() + "/p.set");
+    SmartSetContainer smart(nullptr, "sm", "Smart");
+    smart.setCreated(QDateTime(QDate(2024, 5, 1), QTime(8, 0)));
+    smart.setUpdated(QDateTime(QDate(2024, 5, 2), QTime(9, 30)));
+    QCOMPARE(setToolTip(smart, owner),
+        QStringLiteral("Smart - sm\nCreated: 2024-05-01T08:00:00\nUpdated: 2024-05-02T09:30:00\n"
+                       "Rules: none"));
+    auto rule = std::make_unique<RulePropertyList>();
+    rule->setProperties({ model::PropertyTypeKey("Storey", 2) });
+    smart.appendRule(std::move(rule));
+    smart.appendRule(std::make_unique<RuleFilter>());
+    QVERIFY(setToolTip(smart, owner)
+                .endsWith(QStringLiteral("Rules:\n- Property List: Storey\n- Filter Rule: ")));
+    SelectionSetsContainer* stored = unreadSet(owner);
+    QCOMPARE(setToolTip(*stored, owner),
+        QStringLiteral("Stored - stored\nExternal file name: ") + stored->fileName());
+    QFile::remove(setFilePath(owner, *stored));
+    QCOMPARE(
+        setToolTip(*stored, owner), QStringLiteral("Stored - stored\nExternal file name: N/A"));
+}
+
+void TestHierarchyItems::setIcons_data()
+{
+    QTest::addColumn<bool>("smart");
+    QTest::addColumn<int>("ownFile");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("unread") << false << 1 << 0 << "folder_document_notloaded_16x16.png";
+    QTest::newRow("unread smart") << true << 1 << 0
+                                  << "folder_document_notloaded_16x16_gearwheel.png";
+    QTest::newRow("read") << false << 1 << 1 << "folder_document_16x16.png";
+    QTest::newRow("changed file") << false << 1 << 2 << "folder_document_yellow_16x16.png";
+    QTest::newRow("inline") << false << 0 << 1 << "folder_open_16x16.png";
+    QTest::newRow("inline changed smart")
+        << true << 0 << 2 << "folder_open_yellow_16x16_gearwheel.png";
+    QTest::newRow("inline new") << false << 0 << 0 << "";
+}
+
+void TestHierarchyItems::setIcons()
+{
+    QFETCH(bool, smart);
+    QFETCH(int, ownFile);
+    QFETCH(int, state);
+    QFETCH(QString, icon);
+    std::unique_ptr<SelectionSetsContainer> set(smart
+            ? new SmartSetContainer(nullptr, "s", "S")
+            : new SelectionSetsContainer(nullptr, "s", "S"));
+    set->setOwnFile(ownFile);
+    set->setChangeState(state);
+    QCOMPARE(setIconPath(*set), icon.isEmpty() ? QString() : ":/sets/Resources/sets/" + icon);
+}
+
+void TestHierarchyItems::modelTesterPassesWithUnreadSet()
+{
+    QTemporaryDir dir;
+    FakeOwner owner(dir.path() + "/p.set");
+    TestProject project(1);
+    auto* plain = owner.createSelectionSet(&owner.root, "plain", "Plain");
+    auto* proxy = new model::HierarchyProxy(plain);
+    proxy->setTarget(owner.element("e3"));
+    unreadSet(owner);
+    SetTreeModel model(&project, owner);
+    QCOMPARE(model.columnCount(), 1);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.rowCount(model.index(1, 0)), 2);
+}
+
+void TestHierarchyItems::expandingUnreadSetReadsItsFile()
+{
+    QTemporaryDir dir;
+    FakeOwner owner(dir.path() + "/p.set");
+    TestProject project(1);
+    SelectionSetsContainer* set = unreadSet(owner);
+    SetTreeModel model(&project, owner);
+    QTreeView view;
+    view.setModel(&model);
+    const QModelIndex index = model.index(0, 0);
+    QVERIFY(model.hasChildren(index));
+    QCOMPARE(set->children().size(), 0);
+    view.expand(index);
+    QCOMPARE(model.rowCount(index), 2);
+    QCOMPARE(set->changeState(), 1);
+    QCOMPARE(model.index(1, 0, index).internalPointer() != nullptr, true);
+}
+
+void TestHierarchyItems::missingSetFileGivesNoRows()
+{
+    QTemporaryDir dir;
+    FakeOwner owner(dir.path() + "/p.set");
+    TestProject project(1);
+    SelectionSetsContainer* set = unreadSet(owner);
+    QVERIFY(QFile::remove(setFilePath(owner, *set)));
+    SetTreeModel model(&project, owner);
+    QTreeView view;
+    view.setModel(&model);
+    view.expand(model.index(0, 0));
+    QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+}
+
+QTEST_MAIN(TestHierarchyItems)
+#include "tst_hierarchyItems.moc"
