@@ -39,6 +39,7 @@ class IGlobalProject;
 class IModel;
 class IObjectHierarchy;
 class IProjectObserver;
+class ISetChooser;
 class LinkRuleModel;
 class ObjectToObjectSet;
 class ProjectFormulas;
@@ -182,6 +183,24 @@ public:
     virtual IObjectHierarchy* objectHierarchy() const = 0;
     /// An optional second tree model; null in most projects.
     virtual IObjectHierarchy* secondObjectHierarchy() const = 0;
+
+    // Selection sets (a domain with sets overrides these; the others ignore them).
+
+    /// Adds references to the elements to the sets the chooser picks (none already referenced).
+    virtual void addToSelectionSets(
+        ISetChooser* chooser, const QList<Element*>& elements, QSet<IContainer*>& sets)
+    {
+        Q_UNUSED(chooser) Q_UNUSED(elements) Q_UNUSED(sets)
+    }
+    /// Removes the references to the elements from the sets the chooser picks.
+    virtual void removeFromSelectionSets(
+        ISetChooser* chooser, const QList<Element*>& elements, QSet<IContainer*>& sets)
+    {
+        Q_UNUSED(chooser) Q_UNUSED(elements) Q_UNUSED(sets)
+    }
+    /// Makes a smart set from the current filter list.
+    virtual void createSmartSetFromFilter() { }
+
     /// The root container of objectHierarchy, or null.
     IContainer* hierarchyRoot() const;
     /// startReset on both tree models.
