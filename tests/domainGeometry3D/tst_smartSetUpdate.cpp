@@ -2,10 +2,12 @@
 #include "domainGeometry3D/containers/GeometricContainer.h"
 #include "domainGeometry3D/sets/SetContext.h"
 #include "domainGeometry3D/sets/SetGrouping.h"
+#include "domainGeometry3D/sets/setOperations.h"
 #include "domainGeometry3D/sets/smartSetRules.h"
 #include "domainGeometry3D/sets/smartSetUpdate.h"
 #include "domainGeometry3D/surfaces/Surface.h"
 #include "model/objects/HierarchyProxy.h"
+#include "model/project/ISetChooser.h"
 #include "model/values/PropertyValues.h"
 #include "model/values/dataTypes.h"
 #include "model/values/propertyTypeRegistry.h"
@@ -116,6 +118,22 @@ std::unique_ptr<RuleFilter> filterRule(const QString& name, const QString& patte
     return rule;
 }
 
+/// Picks the sets it was given.
+class FixedChooser : public model::ISetChooser
+{
+public:
+    explicit FixedChooser(QSet<model::IContainer*> sets)
+        : m_sets(std::move(sets))
+    { }
+    void chooseSets(const QList<model::Element*>&, QSet<model::IContainer*>& sets) override
+    {
+        sets = m_sets;
+    }
+
+private:
+    QSet<model::IContainer*> m_sets;
+};
+
 } // namespace
 
 /// Smart sets recomputed from their rules.
@@ -134,6 +152,10 @@ private slots:
     void progressLinesCountTheSets();
     void noSmartSetsTellsTheUser();
     void updateStampsTheSet();
+    void addingSkipsReferencedElementsAndPlainContainers();
+    void removingIgnoresUnreferencedElements();
+    void smartSetFromFilterHoldsTheCurrentFilters();
+    void findSelectionSetSearchesDepthFirst();
 };
 
 void TestSmartSetUpdate::withoutRulesUpdateEmptiesTheSet()
@@ -255,6 +277,55 @@ void TestSmartSetUpdate::updateStampsTheSet()
     updateSmartSet(*smart, f.context);
     QCOMPARE(smart->created(), created);
     QVERIFY(smart->updated() > created);
+}
+
+void TestSmartSetUpdate::addingSkipsReferencedElementsAndPlainContainers()
+{
+    Fixture f;
+    auto* set = f.owner.createSelectionSet(&f.owner.root, "a", "A");
+    auto* other = f.owner.createSelectionSet(&f.owner.root, "b", "B");
+    auto* plain = new GeometricContainer(&f.project.root(), "plain", "plain");
+    FixedChooser chooser({ set, other });
+    QSet<model::IContainer*> chosen;
+    addToSelectionSets(f.context, chooser, { f.elements["w1"], plain }, chosen);
+    addToSelectionSets(f.context, chooser, { f.elements["w1"], f.elements["s1"] }, chosen);
+    QVERIFY(chooser.done);
+    QCOMPARE(describe(*set), QStringLiteral("->w1 ->s1"));
+    QCOMPARE(describe(*other), QStringLiteral("->w1 ->s1"));
+}
+
+void TestSmartSetUpdate::removingIgnoresUnreferencedElements()
+{
+    Fixture f;
+    auto* set = f.owner.createSelectionSet(&f.owner.root, "a", "A");
+    FixedChooser chooser({ set });
+    QSet<model::IContainer*> chosen;
+    addToSelectionSets(f.context, chooser, { f.elements["w1"], f.elements["w2"] }, chosen);
+    removeFromSelectionSets(f.context, chooser, { f.elements["w2"], f.elements["s1"] }, chosen);
+    QCOMPARE(describe(*set), QStringLiteral("->w1"));
+}
+
+void TestSmartSetUpdate::smartSetFromFilterHoldsTheCurrentFilters()
+{
+    Fixture f;
+    f.project.filterModel().setFilterList({ model::FilterPattern("Slab", stringKey("Type")) });
+    SmartSetContainer* smart = createSmartSetFromFilter(f.context);
+    QVERIFY(smart);
+    QCOMPARE(smart->name(), QStringLiteral("newSmartSet"));
+    QCOMPARE(smart->rules().size(), size_t(1));
+    QCOMPARE(smart->rules()[0]->description(), QStringLiteral("Filter Rule: [Type 'Slab']"));
+    QCOMPARE(describe(*smart), QStringLiteral("[L2: ->s1]"));
+}
+
+void TestSmartSetUpdate::findSelectionSetSearchesDepthFirst()
+{
+    Fixture f;
+    auto* outer = f.owner.createSelectionSet(&f.owner.root, "outer", "Outer");
+    auto* inner = f.owner.createSmartSet(outer, "inner", "Inner");
+    f.owner.createSelectionSet(&f.owner.root, "second", "Second");
+    QCOMPARE(findSelectionSet(&f.owner.root, "inner"), inner);
+    QCOMPARE(findSelectionSet(&f.owner.root, "outer"), outer);
+    QCOMPARE(findSelectionSet(&f.owner.root, "nothing"), nullptr);
 }
 
 QTEST_MAIN(TestSmartSetUpdate)
