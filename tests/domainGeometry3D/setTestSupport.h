@@ -6,6 +6,8 @@
 #include "domainGeometry3D/containers/SelectionSetsContainer.h"
 #include "domainGeometry3D/sets/ISetFileOwner.h"
 #include "domainGeometry3D/sets/SmartSetContainer.h"
+#include "model/values/PropertyTypeKey.h"
+#include "model/values/dataTypes.h"
 
 #include <QString>
 
@@ -66,3 +68,21 @@ public:
 private:
     QString m_folder;
 };
+
+/// A text property key.
+inline model::PropertyTypeKey stringKey(const QString& name)
+{
+    return model::PropertyTypeKey(name, model::DataTypeString);
+}
+
+/// The first sub-set of the set with the name, or null.
+inline domainGeometry3D::SelectionSetsContainer* childSet(
+    const model::IContainer& set, const QString& name)
+{
+    for (model::IContainerObject* child : set.children()) {
+        auto* subSet = dynamic_cast<domainGeometry3D::SelectionSetsContainer*>(child);
+        if (subSet && subSet->name() == name)
+            return subSet;
+    }
+    return nullptr;
+}

@@ -145,6 +145,13 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString folder() const { return m_dir->path() + QStringLiteral("/project.set"); }
+    /// A set folder below a plain file, which cannot be created.
+    QString unwritableFolder() const
+    {
+        QFile blocker(m_dir->path() + QStringLiteral("/blocker"));
+        blocker.open(QIODevice::WriteOnly);
+        return blocker.fileName() + QStringLiteral("/project.set");
+    }
 };
 
 void TestSetFiles::init() { m_dir = std::make_unique<QTemporaryDir>(); }
@@ -336,10 +343,7 @@ void TestSetFiles::failedWriteKeepsPreviousNameAndReportsIt()
     set->setOwnFile(1);
     set->setFileName("4711.set.xml");
     reference(set, owner.element("e1"));
-    QFile blocker(m_dir->path() + "/blocker");
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    owner.setFolder(blocker.fileName() + "/project.set");
+    owner.setFolder(unwritableFolder());
     basic::ErrorCode failures;
     const QString text = writeMainDocument(owner, failures);
     QCOMPARE(failures.code, -1);
@@ -354,10 +358,7 @@ void TestSetFiles::failedFirstWriteKeepsContentInline()
     auto* set = owner.createSelectionSet(&owner.root, "outer-id", "Outer");
     set->setOwnFile(1);
     reference(set, owner.element("e3"));
-    QFile blocker(m_dir->path() + "/blocker");
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    owner.setFolder(blocker.fileName() + "/project.set");
+    owner.setFolder(unwritableFolder());
     basic::ErrorCode failures;
     const QString text = writeMainDocument(owner, failures);
     QCOMPARE(failures.code, -1);

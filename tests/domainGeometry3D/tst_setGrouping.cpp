@@ -23,11 +23,6 @@ using testSupport::TestProject;
 
 namespace {
 
-model::PropertyTypeKey stringKey(const QString& name)
-{
-    return model::PropertyTypeKey(name, model::DataTypeString);
-}
-
 model::PropertyTypeKey doubleKey(const QString& name)
 {
     return model::PropertyTypeKey(name, model::DataTypeDouble);
@@ -60,16 +55,6 @@ QStringList childNames(const model::IContainer* set)
                 QStringLiteral("->") + static_cast<model::Element*>(child->object())->id());
     }
     return names;
-}
-
-SelectionSetsContainer* childSet(const model::IContainer* set, const QString& name)
-{
-    for (model::IContainerObject* child : set->children()) {
-        auto* subSet = dynamic_cast<SelectionSetsContainer*>(child);
-        if (subSet && subSet->name() == name)
-            return subSet;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -158,10 +143,10 @@ void TestSetGrouping::twoKeysNameTheTopSetAndNest()
     QVERIFY(top);
     QCOMPARE(top->name(), QStringLiteral("/Storey/Type"));
     QCOMPARE(childNames(top), QStringList({ "L1" }));
-    SelectionSetsContainer* storey = childSet(top, "L1");
+    SelectionSetsContainer* storey = childSet(*top, "L1");
     QCOMPARE(childNames(storey), QStringList({ "Wall", "(empty)" }));
-    QCOMPARE(childNames(childSet(storey, "Wall")), QStringList({ "->e1" }));
-    QCOMPARE(childNames(childSet(storey, "(empty)")), QStringList({ "->e2" }));
+    QCOMPARE(childNames(childSet(*storey, "Wall")), QStringList({ "->e1" }));
+    QCOMPARE(childNames(childSet(*storey, "(empty)")), QStringList({ "->e2" }));
     QCOMPARE(progress.lines.first(), QStringLiteral("Creating Selection Set from Properties ..."));
     QCOMPARE(progress.lines.last(), QStringLiteral("Selection Set [/Storey/Type] created."));
     QCOMPARE(progress.statusLines.first(), QStringLiteral("Inserting element 0 / 2 ... "));
@@ -179,7 +164,7 @@ void TestSetGrouping::equalValuesShareOneSetWithSourceName()
             { stringKey("Type") }, 0, 0.5, "Types", {}, nullptr, nullptr);
     QCOMPARE(top->name(), QStringLiteral("Types"));
     QCOMPARE(childNames(top), QStringList({ "Slab" }));
-    SelectionSetsContainer* slab = childSet(top, "Slab");
+    SelectionSetsContainer* slab = childSet(*top, "Slab");
     QCOMPARE(childNames(slab), QStringList({ "->e1", "->e3" }));
     const model::IProperty* source
         = project.repository().findProperty(slab->id(), "vqSourceName", model::DataTypeString);
@@ -215,7 +200,7 @@ void TestSetGrouping::numericIntervalsNameTheGroups()
     QCOMPARE(
         childNames(top), QStringList({ "[     2.000 -      3.000]", "[    -3.000 -     -2.000]" }));
     QCOMPARE(
-        childNames(childSet(top, "[     2.000 -      3.000]")), QStringList({ "->e1", "->e3" }));
+        childNames(childSet(*top, "[     2.000 -      3.000]")), QStringList({ "->e1", "->e3" }));
 }
 
 void TestSetGrouping::tooManyKeysAsk_data()

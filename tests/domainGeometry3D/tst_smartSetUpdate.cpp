@@ -29,11 +29,6 @@ using testSupport::TestProject;
 
 namespace {
 
-model::PropertyTypeKey stringKey(const QString& name)
-{
-    return model::PropertyTypeKey(name, model::DataTypeString);
-}
-
 /// A project whose object tree holds two storeys: L1 with the walls w1 and w2, L2 with the slab
 /// s1; each element has a "Type" and a "Storey" text.
 struct Fixture
@@ -92,16 +87,6 @@ QString describe(const model::IContainer& set)
             parts.append("->" + static_cast<model::Element*>(child->object())->id());
     }
     return parts.join(' ');
-}
-
-SelectionSetsContainer* childSet(const model::IContainer& set, const QString& name)
-{
-    for (model::IContainerObject* child : set.children()) {
-        auto* subSet = dynamic_cast<SelectionSetsContainer*>(child);
-        if (subSet && subSet->name() == name)
-            return subSet;
-    }
-    return nullptr;
 }
 
 std::unique_ptr<RulePropertyList> propertyRule(const QList<model::PropertyTypeKey>& keys)
