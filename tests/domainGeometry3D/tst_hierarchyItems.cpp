@@ -8,8 +8,12 @@
 #include "domainGeometry3D/surfaces/Surface.h"
 #include "model/objects/HierarchyProxy.h"
 #include "model/project/IObjectHierarchy.h"
+#include "model/values/IProperty.h"
+#include "model/values/dataTypes.h"
 #include "model/values/domains.h"
+#include "model/values/propertyTypeRegistry.h"
 
+#include "support/RecordingProgress.h"
 #include "support/TestProject.h"
 
 #include "RenderScope.h"
@@ -94,6 +98,8 @@ private slots:
     void modelTesterPassesWithUnreadSet();
     void expandingUnreadSetReadsItsFile();
     void missingSetFileGivesNoRows();
+    void typedValueSpreadsBelowContainer_data();
+    void typedValueSpreadsBelowContainer();
 
 private:
     RenderScope m_scope;
@@ -278,6 +284,51 @@ void TestHierarchyItems::missingSetFileGivesNoRows()
     view.setModel(&model);
     view.expand(model.index(0, 0));
     QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+}
+
+void TestHierarchyItems::typedValueSpreadsBelowContainer_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("set");
+    QTest::newRow("all below") << ">>> 42" << QStringList({ "g1", "s1", "s2" });
+    QTest::newRow("visible below") << ">> 42" << QStringList({ "g1", "s1" });
+}
+
+void TestHierarchyItems::typedValueSpreadsBelowContainer()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, set);
+    TestProject project(1);
+    auto* level = new GeometricContainer(&project.root(), "level", "Level");
+    auto* room = new GeometricContainer(level, "room", "Room");
+    QList<model::Element*> elements { new Surface(level, "s1", "S1"), new Surface(room, "s2", "S2"),
+        new GenericElement(room, "g1", "G1") };
+    for (model::Element* element : elements) {
+        element->setVisible(element->id() != "s2");
+        project.repository().addElement(element);
+    }
+    project.repository().addElement(level);
+    project.repository().addElement(room);
+    level->setVisible(true);
+    room->setVisible(true);
+    QString value;
+    const ValueSpread spread = parseValueSpread(typed, value);
+    testSupport::RecordingProgress progress;
+    model::registerPropertyType("Note", model::DataTypeString, 1, QString(), false);
+    const model::PropertyTypeKey key("Note", model::DataTypeString);
+    const int changed
+        = spreadValueBelow(project, *level, key, value, spread, &project.hierarchy(), &progress);
+    QCOMPARE(changed, set.size());
+    QCOMPARE(progress.statusLines.last(), QStringLiteral("%1 values changed.").arg(set.size()));
+    QStringList withValue;
+    for (const QString& id : { "g1", "level", "room", "s1", "s2" }) {
+        const model::IProperty* property
+            = project.repository().findProperty(id, "Note", model::DataTypeString);
+        if (property && property->text() == "42")
+            withValue.append(id);
+    }
+    QCOMPARE(withValue, set);
+    project.root().deleteAllChildren();
 }
 
 QTEST_MAIN(TestHierarchyItems)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainGeometry3D/sets/hierarchyItems.h"
 
+#include "basic/IProgress.h"
 #include "domainGeometry3D/containers/GenericElement.h"
 #include "domainGeometry3D/containers/GeometricContainer.h"
 #include "domainGeometry3D/containers/GeometricProxy.h"
@@ -10,6 +11,10 @@
 #include "domainGeometry3D/sets/smartSetRules.h"
 #include "model/objects/Element.h"
 #include "model/objects/HierarchyProxy.h"
+#include "model/project/IObjectHierarchy.h"
+#include "model/project/IProject.h"
+#include "model/repository/treeWalks.h"
+#include "model/values/PropertyTypeKey.h"
 #include "model/values/domains.h"
 
 #include <QCoreApplication>
@@ -168,6 +173,43 @@ ValueSpread parseValueSpread(const QString& typed, QString& value)
     }
     value = text;
     return ValueSpread::Own;
+}
+
+int spreadValueBelow(model::IProject& project, model::IContainer& container,
+    const model::PropertyTypeKey& key, const QString& value, ValueSpread spread,
+    model::IObjectHierarchy* selectionSetTree, basic::IProgress* progress)
+{
+    QHash<model::Element*, int> below;
+    model::collectElementsWithDepth(&container, below, 0);
+    QList<model::Element*> elements;
+    for (auto it = below.constBegin(); it != below.constEnd(); ++it) {
+        if (spread != ValueSpread::VisibleBelow || project.visibility(it.key()) > 0)
+            elements.append(it.key());
+    }
+    const bool underSet = dynamic_cast<SelectionSetsContainer*>(&container) != nullptr;
+    if (selectionSetTree)
+        selectionSetTree->startReset();
+    project.repository().startUpdate();
+    int changed = 0;
+    const int n = elements.size();
+    for (int i = 0; i < n; ++i) {
+        if (progress && (i < 25 || i % 50 == 0))
+            progress->statusMessage(QStringLiteral("%1 / %2").arg(i).arg(n));
+        model::Element* element = elements[i];
+        const bool takes = underSet
+            ? !dynamic_cast<SelectionSetsContainer*>(element)
+            : (dynamic_cast<GeometricElement*>(element) || dynamic_cast<GenericElement*>(element));
+        if (!takes)
+            continue;
+        project.setPropertyValue(element->id(), key.name(), key.dataType(), QVariant(value));
+        ++changed;
+    }
+    project.repository().finishUpdate();
+    if (selectionSetTree)
+        selectionSetTree->finishReset();
+    if (progress)
+        progress->statusMessage(tr("%1 values changed.").arg(changed));
+    return changed;
 }
 
 } // namespace domainGeometry3D

@@ -8,8 +8,12 @@ class IProgress;
 }
 
 namespace model {
+class IContainer;
 class IContainerObject;
-}
+class IObjectHierarchy;
+class IProject;
+class PropertyTypeKey;
+} // namespace model
 
 namespace domainGeometry3D {
 
@@ -55,5 +59,14 @@ enum class ValueSpread {
 
 /// The spread of the typed text and, through value, the text to set (trimmed).
 ValueSpread parseValueSpread(const QString& typed, QString& value);
+
+/// Sets the value on the elements below the container, at every depth (only the visible ones
+/// for VisibleBelow): below a set on everything but sets, below another container on geometric
+/// and generic elements. The repository holds its notices and the selection-set tree (may be
+/// null) resets once; the sink gets "i / n" status lines and "%1 values changed.". Returns the
+/// number of values set.
+int spreadValueBelow(model::IProject& project, model::IContainer& container,
+    const model::PropertyTypeKey& key, const QString& value, ValueSpread spread,
+    model::IObjectHierarchy* selectionSetTree, basic::IProgress* progress);
 
 } // namespace domainGeometry3D
