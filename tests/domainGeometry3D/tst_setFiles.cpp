@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainGeometry3D/containers/GenericElement.h"
+#include "domainGeometry3D/scene/ColorScheme.h"
+#include "domainGeometry3D/scene/WireModeSchemaModel.h"
 #include "domainGeometry3D/sets/ISetFileOwner.h"
 #include "domainGeometry3D/sets/SmartSetContainer.h"
+#include "domainGeometry3D/sets/idIndexFillers.h"
 #include "domainGeometry3D/sets/ruleList.h"
 #include "domainGeometry3D/sets/setFiles.h"
 #include "domainGeometry3D/sets/smartSetRules.h"
+#include "domainGeometry3D/surfaces/Surface.h"
 #include "geometry/numerics/numericHelpers.h"
 #include "model/objects/HierarchyProxy.h"
 #include "model/objects/IdIndexMapper.h"
@@ -141,6 +145,8 @@ private slots:
     void removeStaleSetFilesDeletesOnlyStaleFiles();
     void removeStaleSetFilesStopsAtSubFolder();
     void setFolderAndFileNames();
+    void setIdsSkipSeparateSets();
+    void schemaAndMappingIdsFollowTheirOrder();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -467,6 +473,44 @@ void TestSetFiles::setFolderAndFileNames()
     const QString name = hashedSetFileName("abc");
     QCOMPARE(name, QString::number(numerics::stringHash16("abc")) + ".set.xml");
     QVERIFY(isPlainSetFileName(name));
+}
+
+void TestSetFiles::setIdsSkipSeparateSets()
+{
+    FakeOwner owner(folder());
+    reference(&owner.root, owner.element("e2"));
+    auto* inlineSet = owner.createSelectionSet(&owner.root, "inline", "Inline");
+    reference(inlineSet, owner.element("e1"));
+    auto* separate = owner.createSelectionSet(&owner.root, "separate", "Separate");
+    separate->setOwnFile(1);
+    reference(separate, owner.element("e3"));
+    model::IdIndexMapper mapper;
+    collectSetIds(owner.root, mapper);
+    QCOMPARE(mapper.indexText("e2"), QStringLiteral("1"));
+    QCOMPARE(mapper.indexText("inline"), QStringLiteral("2"));
+    QCOMPARE(mapper.indexText("e1"), QStringLiteral("3"));
+    QCOMPARE(mapper.indexText("separate"), QStringLiteral("4"));
+    QCOMPARE(mapper.indexText("e3"), QStringLiteral("e3"));
+}
+
+void TestSetFiles::schemaAndMappingIdsFollowTheirOrder()
+{
+    Surface s1(nullptr, "s1", "S1");
+    WireModeSchemaModel schemas;
+    auto schema = std::make_unique<WireModeSchema>();
+    schema->id = "schema";
+    schema->elements.insert(&s1);
+    schemas.addSchema(std::move(schema));
+    model::IdIndexMapper mapper;
+    collectWireModeSchemaIds(schemas, mapper);
+    QCOMPARE(mapper.indexText("schema"), QStringLiteral("1"));
+    QCOMPARE(mapper.indexText("s1"), QStringLiteral("2"));
+
+    MaterialMapping mapping;
+    mapping.elements.insert(&s1);
+    collectMaterialMappingIds({ &mapping }, mapper);
+    QCOMPARE(mapper.count(), 1);
+    QCOMPARE(mapper.indexText("s1"), QStringLiteral("1"));
 }
 
 QTEST_GUILESS_MAIN(TestSetFiles)
