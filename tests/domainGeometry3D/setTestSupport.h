@@ -30,7 +30,7 @@ public:
     }
 
     QString setFolder() const override { return m_folder; }
-    model::IContainer* selectionSetRoot() const override
+    model::IContainer* setTreeRoot() const override
     {
         return const_cast<domainGeometry3D::SelectionSetsContainer*>(&root);
     }
@@ -52,11 +52,11 @@ public:
         set->childrenChanged();
         return set;
     }
-    model::Element* findElement(const QString& id) const override
+    model::Element* elementById(const QString& id) const override
     {
         return const_cast<domainGeometry3D::SelectionSetsContainer&>(elements).findElement(id);
     }
-    model::Element* element(const QString& id) const { return findElement(id); }
+    model::Element* element(const QString& id) const { return elementById(id); }
 
     void setFolder(const QString& folder) { m_folder = folder; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "domainGeometry3D/scene/PainterOptions.h"
+#include "domainGeometry3D/sets/ISetFileOwner.h"
 #include "geometry/geometry3D/STR.h"
 #include "model/project/IProject.h"
 
@@ -14,6 +15,10 @@
 #include <memory>
 #include <vector>
 
+namespace basic {
+class IUserQuestions;
+}
+
 namespace domainGeometry {
 class LocationData;
 }
@@ -24,6 +29,7 @@ class IContainerObject;
 class IGlobalProject;
 class IModel;
 class IObject;
+class ISetChooser;
 } // namespace model
 
 namespace xqtgl {
@@ -47,6 +53,7 @@ class ObjectTooltipModel;
 class QuickInfoModel;
 class SceneGraph;
 class SelectionSetsContainer;
+class SmartSetContainer;
 class WireModeSchemaModel;
 
 /// The domain project of the geometry domain: it holds the building models that the 3D view
@@ -63,7 +70,7 @@ class WireModeSchemaModel;
 /// location data, the overlay and painter options, and the coordinate transformation schemas.
 /// The scene graph, the material table and the render store outlive it; it registers itself in
 /// the scene graph's change lists and takes itself out again when it goes. GUI thread only.
-class Project : public model::IProject
+class Project : public model::IProject, public ISetFileOwner
 {
     Q_OBJECT
 
@@ -285,6 +292,30 @@ public:
     xqtgl::OverlayPainterOptions& overlayPainterOptions() const { return *m_overlayPainterOptions; }
     GeometricContainer* projectStructureRoot() const { return m_projectStructureRoot.get(); }
     SelectionSetsContainer* selectionSetRoot() const { return m_selectionSetRoot.get(); }
+    /// The selection-set root.
+    model::IContainer* setTreeRoot() const override;
+
+    // --- Selection sets ---
+
+    /// "<project directory>/<project name>.set"; empty without a global project.
+    QString setFolder() const override;
+    /// A set below the parent (none for null) with the ID (a new UUID when empty) and the name
+    /// ("newSelectionSet" when empty), marked changed and registered in the repository.
+    SelectionSetsContainer* createSelectionSet(
+        model::IContainer* parent, const QString& id, const QString& name) override;
+    /// The same for a smart set ("newSmartSet").
+    SmartSetContainer* createSmartSet(
+        model::IContainer* parent, const QString& id, const QString& name) override;
+    model::Element* elementById(const QString& id) const override { return findElement(id); }
+    /// The first set of the selection-set tree with the ID; null when none has it.
+    SelectionSetsContainer* findSelectionSet(const QString& id) const;
+    void addToSelectionSets(model::ISetChooser* chooser, const QList<model::Element*>& elements,
+        QSet<model::IContainer*>& sets) override;
+    void removeFromSelectionSets(model::ISetChooser* chooser,
+        const QList<model::Element*>& elements, QSet<model::IContainer*>& sets) override;
+    void createSmartSetFromFilter() override;
+    /// Where the set operations put their questions (not owned; none answers No).
+    void setUserQuestions(basic::IUserQuestions* questions) { m_questions = questions; }
 
 public slots:
     /// The scene graph's pending changes first, then every status signal due.
@@ -343,6 +374,7 @@ private:
     xqtgl::xQGLWidget* m_view = nullptr;
     xqtgl::xQGLWidgetOptions* m_viewOptions = nullptr;
     std::uint32_t m_sceneGraphKey = 0;
+    basic::IUserQuestions* m_questions = nullptr;
 };
 
 } // namespace domainGeometry3D

@@ -24,7 +24,7 @@ public:
     /// "<project directory>/<project name>.set" (see setFolderPath).
     virtual QString setFolder() const = 0;
     /// The root container of the selection-set tree.
-    virtual model::IContainer* selectionSetRoot() const = 0;
+    virtual model::IContainer* setTreeRoot() const = 0;
     /// A new set below the parent (none for a null parent), registered with the project.
     virtual SelectionSetsContainer* createSelectionSet(
         model::IContainer* parent, const QString& id, const QString& name)
@@ -34,7 +34,7 @@ public:
         model::IContainer* parent, const QString& id, const QString& name)
         = 0;
     /// The element of the project with the ID, or null.
-    virtual model::Element* findElement(const QString& id) const = 0;
+    virtual model::Element* elementById(const QString& id) const = 0;
 };
 
 } // namespace domainGeometry3D

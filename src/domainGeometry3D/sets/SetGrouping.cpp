@@ -136,7 +136,7 @@ SelectionSetsContainer* SetGrouping::createSelectionSetsFromProperties(
     if (m_selectionSetModel)
         m_selectionSetModel->startReset();
     if (!parent)
-        parent = m_sets.selectionSetRoot();
+        parent = m_sets.setTreeRoot();
     SelectionSetsContainer* top = m_sets.createSelectionSet(parent, QString(), QString());
     bool canceled = false;
     if (top) {

@@ -40,7 +40,7 @@ QString tr(const char* text) { return QCoreApplication::translate("domainGeometr
 QSet<QString> fileNamesInUse(const ISetFileOwner& owner, const SelectionSetsContainer& except)
 {
     QList<SelectionSetsContainer*> sets;
-    collectSelectionSets(owner.selectionSetRoot(), sets, 1, 0);
+    collectSelectionSets(owner.setTreeRoot(), sets, 1, 0);
     QSet<QString> names;
     for (const SelectionSetsContainer* set : sets) {
         if (set != &except && set->ownFile() == 1 && !set->fileName().isEmpty())
@@ -381,7 +381,7 @@ void readSet(QXmlStreamReader& reader, SelectionSetsContainer& set,
         const QStringList parts = reader.text().toString().split(QLatin1Char(' '));
         for (const QString& part : parts) {
             model::Element* element
-                = part.isEmpty() ? nullptr : owner.findElement(model::mappedIdOrSelf(ids, part));
+                = part.isEmpty() ? nullptr : owner.elementById(model::mappedIdOrSelf(ids, part));
             if (!element) {
                 ++missing;
                 continue;
@@ -411,7 +411,7 @@ basic::ErrorCode removeStaleSetFiles(const ISetFileOwner& owner)
         return basic::ErrorCode(1, QString());
 
     QList<SelectionSetsContainer*> sets;
-    collectSelectionSets(owner.selectionSetRoot(), sets, 1, 0);
+    collectSelectionSets(owner.setTreeRoot(), sets, 1, 0);
     QSet<QString> kept;
     for (const SelectionSetsContainer* set : sets) {
         if (set->ownFile() != 1)

@@ -91,7 +91,7 @@ void removeFromSelectionSets(SetContext& context, model::ISetChooser& chooser,
 SmartSetContainer* createSmartSetFromFilter(SetContext& context)
 {
     SmartSetContainer* set
-        = context.sets.createSmartSet(context.sets.selectionSetRoot(), QString(), QString());
+        = context.sets.createSmartSet(context.sets.setTreeRoot(), QString(), QString());
     if (!set)
         return nullptr;
     auto rule = std::make_unique<RuleFilter>();

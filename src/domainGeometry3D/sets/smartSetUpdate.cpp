@@ -244,7 +244,7 @@ void updateSmartSets(const QList<SmartSetContainer*>& sets, SetContext& context)
 void updateAllSmartSets(SetContext& context)
 {
     QList<SmartSetContainer*> sets;
-    model::IContainer* root = context.sets.selectionSetRoot();
+    model::IContainer* root = context.sets.setTreeRoot();
     if (root) {
         for (model::IContainerObject* child : root->children()) {
             if (auto* smart = dynamic_cast<SmartSetContainer*>(child))
