@@ -6,7 +6,14 @@
 #include "model/objects/HierarchyProxy.h"
 #include "model/project/ISetChooser.h"
 
+#include "domainGeometry3D/project/ObjectHierarchyModel.h"
+#include "support/FixedAnswers.h"
+
 #include "projectTestSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QTemporaryDir>
+#include <QTreeView>
 
 #include <QtTest>
 
@@ -30,6 +37,24 @@ private:
     QSet<model::IContainer*> m_sets;
 };
 
+/// A separately stored set holding the model's elements, written to its file and then
+/// forgotten, as a project that was just opened has it.
+SelectionSetsContainer* unreadSet(ProjectFixture& f, Model* model)
+{
+    SelectionSetsContainer* set
+        = f.project->createSelectionSet(f.project->selectionSetRoot(), "stored", "Stored");
+    set->setOwnFile(1);
+    for (model::Element* element : model->repository().elements()) {
+        auto* proxy = new model::HierarchyProxy(set);
+        proxy->setTarget(element);
+    }
+    basic::ErrorCode result;
+    writeSelectionSetFile(*f.project, result, *set);
+    set->deleteAllChildren();
+    set->setChangeState(0);
+    return set;
+}
+
 } // namespace
 
 /// The selection sets of the geometry project.
@@ -42,6 +67,12 @@ private slots:
     void setFolderFollowsTheProject();
     void addingThroughTheDomainProject();
     void smartSetFromFilter();
+    void modelTesterPassesOnBothTrees();
+    void expandingUnreadSetReadsItsFile_data();
+    void expandingUnreadSetReadsItsFile();
+    void objectColumnAndKindTags();
+    void updateAllSmartSetsReportsEachSet();
+    void updateAllSmartSetsWithoutSmartSets();
 };
 
 void TestProjectSets::newSetsGetIdNameAndRegistration()
@@ -104,6 +135,88 @@ void TestProjectSets::smartSetFromFilter()
     collectSetElements(smart, members);
     QCOMPARE(members.size(), 1);
     QCOMPARE((*members.begin())->name(), QStringLiteral("a"));
+}
+
+void TestProjectSets::modelTesterPassesOnBothTrees()
+{
+    QTemporaryDir dir;
+    ProjectFixture f;
+    f.global.directory = dir.path();
+    f.global.name = "p";
+    Model* model = f.modelWithBoxes("m1", { "a", "b" });
+    f.project->addGeometryModel(model);
+    unreadSet(f, model);
+    QAbstractItemModelTester structure(
+        f.project->projectStructureModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester sets(
+        f.project->selectionSetHierarchy(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(f.project->selectionSetHierarchy()->rowCount(), 1);
+}
+
+void TestProjectSets::expandingUnreadSetReadsItsFile_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("file there") << true;
+    QTest::newRow("file missing") << false;
+}
+
+void TestProjectSets::expandingUnreadSetReadsItsFile()
+{
+    QFETCH(bool, fileThere);
+    QTemporaryDir dir;
+    ProjectFixture f;
+    f.global.directory = dir.path();
+    f.global.name = "p";
+    Model* model = f.modelWithBoxes("m1", { "a", "b" });
+    f.project->addGeometryModel(model);
+    SelectionSetsContainer* set = unreadSet(f, model);
+    if (!fileThere)
+        QVERIFY(QFile::remove(setFilePath(*f.project, *set)));
+    ObjectHierarchyModel* tree = f.project->selectionSetHierarchy();
+    QTreeView view;
+    view.setModel(tree);
+    const QModelIndex index = tree->index(0, 0);
+    QVERIFY(tree->hasChildren(index));
+    view.expand(index);
+    const int expected = fileThere ? model->repository().elements().size() : 0;
+    QCOMPARE(tree->rowCount(index), expected);
+    QCOMPARE(set->children().size(), expected);
+}
+
+void TestProjectSets::objectColumnAndKindTags()
+{
+    ProjectFixture f;
+    SelectionSetsContainer* set
+        = f.project->createSelectionSet(f.project->selectionSetRoot(), "set", "Level 2");
+    for (int i = 0; i < 3; ++i)
+        f.project->createSelectionSet(set, QString(), QString());
+    ObjectHierarchyModel* tree = f.project->selectionSetHierarchy();
+    tree->resetModel();
+    const QModelIndex index = tree->index(0, 0);
+    QCOMPARE(tree->data(index, Qt::DisplayRole).toString(), QStringLiteral("Level 2 (3)"));
+    QCOMPARE(tree->data(index, Qt::EditRole).toString(), QStringLiteral("Level 2"));
+    QCOMPARE(tree->data(index, Qt::ToolTipRole).toString(), QStringLiteral("Level 2 - set"));
+    QCOMPARE(tree->itemData(index).value(Qt::UserRole).toString(), QStringLiteral("<sc>set</sc>"));
+}
+
+void TestProjectSets::updateAllSmartSetsReportsEachSet()
+{
+    ProjectFixture f;
+    for (int i = 0; i < 3; ++i)
+        f.project->createSmartSet(f.project->selectionSetRoot(), QString(), QString());
+    f.project->selectionSetHierarchy()->updateAllSmartSets();
+    QVERIFY(f.log.lines.contains(QStringLiteral("Updating SmartSet 1 / 3 ... ")));
+    QVERIFY(f.log.lines.contains(QStringLiteral("Updating SmartSet 3 / 3 ... ")));
+}
+
+void TestProjectSets::updateAllSmartSetsWithoutSmartSets()
+{
+    ProjectFixture f;
+    testSupport::FixedAnswers answers;
+    f.project->setUserQuestions(&answers);
+    f.project->createSelectionSet(f.project->selectionSetRoot(), QString(), QString());
+    f.project->selectionSetHierarchy()->updateAllSmartSets();
+    QCOMPARE(answers.told, QStringList({ "Update SmartSets: No SmartSets found!" }));
 }
 
 QTEST_MAIN(TestProjectSets)

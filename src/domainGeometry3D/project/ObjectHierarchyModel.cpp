@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainGeometry3D/project/ObjectHierarchyModel.h"
 
+#include "domainGeometry3D/containers/SelectionSetsContainer.h"
 #include "domainGeometry3D/project/Project.h"
+#include "domainGeometry3D/sets/SetContext.h"
+#include "domainGeometry3D/sets/hierarchyItems.h"
+#include "domainGeometry3D/sets/smartSetUpdate.h"
+#include "model/links/ObjectToObjectSet.h"
 #include "model/objects/Element.h"
 #include "model/objects/IContainerObject.h"
+#include "model/project/IGlobalProject.h"
 #include "model/values/PropertyTypeKey.h"
 #include "model/values/dataTypes.h"
 #include "model/values/modelKeys.h"
@@ -42,14 +48,83 @@ bool ObjectHierarchyModel::hasDocumentInfo(model::Element* element) const
 
 QVariant ObjectHierarchyModel::data(const QModelIndex& index, int role) const
 {
-    if (role == Qt::ToolTipRole && index.isValid()) {
-        model::IContainerObject* entry = entryOf(index);
-        auto* element = entry ? dynamic_cast<model::Element*>(entry->object()) : nullptr;
+    auto* geometry = dynamic_cast<Project*>(project());
+    if (!geometry)
+        return QVariant();
+    model::IContainerObject* entry = index.isValid() ? entryOf(index) : nullptr;
+    if (entry && index.column() == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        if (!entry->object())
+            return QVariant();
+        const model::ObjectToObjectSet* links = geometry->linkSet();
+        const int linked
+            = role == Qt::DisplayRole && links ? links->countLinkedObjects(entry->object()) : 0;
+        return objectColumnText(entry, linked, role == Qt::DisplayRole);
+    }
+    if (role == Qt::ToolTipRole && entry) {
+        if (!entry->object())
+            return QVariant();
+        if (auto* set = dynamic_cast<SelectionSetsContainer*>(entry))
+            return setToolTip(*set, *geometry);
+        auto* element = dynamic_cast<model::Element*>(entry->object());
         const auto it = m_documentInfo.constFind(element);
         if (element && it != m_documentInfo.constEnd())
             return it.value();
+        if (element)
+            return element->name() + QStringLiteral(" - ") + element->id();
     }
     return model::IObjectHierarchy::data(index, role);
+}
+
+bool ObjectHierarchyModel::hasChildren(const QModelIndex& parent) const
+{
+    if (parent.column() <= 0 && isUnreadSet(entryOf(parent)))
+        return true;
+    return model::IObjectHierarchy::hasChildren(parent);
+}
+
+int ObjectHierarchyModel::rowCount(const QModelIndex& parent) const
+{
+    auto* set = dynamic_cast<SelectionSetsContainer*>(entryOf(parent));
+    auto* geometry = dynamic_cast<Project*>(project());
+    if (set && geometry && parent.column() == 0 && isUnreadSet(set)) {
+        model::IGlobalProject* global = geometry->globalProject();
+        return setRowCount(*set, *geometry, global ? global->progress() : nullptr);
+    }
+    return model::IObjectHierarchy::rowCount(parent);
+}
+
+QMap<int, QVariant> ObjectHierarchyModel::itemData(const QModelIndex& index) const
+{
+    QMap<int, QVariant> roles = model::IObjectHierarchy::itemData(index);
+    model::IContainerObject* entry = index.isValid() ? entryOf(index) : nullptr;
+    if (!entry)
+        return roles;
+    model::IModel* owner = nullptr;
+    const bool isModelRoot = project() && project()->findModelByRoot(entry, &owner);
+    roles.insert(Qt::UserRole, itemKindTag(entry, isModelRoot));
+    return roles;
+}
+
+void ObjectHierarchyModel::updateAllSmartSets()
+{
+    auto* geometry = dynamic_cast<Project*>(project());
+    if (!geometry)
+        return;
+    model::IGlobalProject* global = geometry->globalProject();
+    SetContext context { *geometry, *geometry, this, geometry->userQuestions(),
+        global ? global->progress() : nullptr };
+    domainGeometry3D::updateAllSmartSets(context);
+}
+
+void ObjectHierarchyModel::updateSmartSets(const QList<SmartSetContainer*>& sets)
+{
+    auto* geometry = dynamic_cast<Project*>(project());
+    if (!geometry)
+        return;
+    model::IGlobalProject* global = geometry->globalProject();
+    SetContext context { *geometry, *geometry, this, geometry->userQuestions(),
+        global ? global->progress() : nullptr };
+    domainGeometry3D::updateSmartSets(sets, context);
 }
 
 void ObjectHierarchyModel::clear()

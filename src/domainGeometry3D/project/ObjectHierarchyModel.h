@@ -13,6 +13,7 @@ class Element;
 namespace domainGeometry3D {
 
 class Project;
+class SmartSetContainer;
 
 /// The item model of one of the geometry domain's two trees, the project structure (model roots,
 /// containers and elements) and the selection sets. Its fixed column is the object name; it
@@ -37,6 +38,18 @@ public:
 
     /// The element's tooltip text where it has one; everything else as the base answers.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    /// A separately stored set whose file has not been read has children (an expander).
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+    /// Reads a separately stored set's own file first when it has not been read (no rows when
+    /// that fails).
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    /// The base roles plus the kind tag of the item under Qt::UserRole.
+    QMap<int, QVariant> itemData(const QModelIndex& index) const override;
+
+    /// "Update SmartSets": every smart set of the tree, or a notice when there is none.
+    void updateAllSmartSets();
+    /// Updates the smart sets in list order inside one reset.
+    void updateSmartSets(const QList<SmartSetContainer*>& sets);
     /// Forgets the tooltip texts, then the base clear (columns and every member below the
     /// root) inside one reset.
     void clear() override;

@@ -316,6 +316,7 @@ public:
     void createSmartSetFromFilter() override;
     /// Where the set operations put their questions (not owned; none answers No).
     void setUserQuestions(basic::IUserQuestions* questions) { m_questions = questions; }
+    basic::IUserQuestions* userQuestions() const { return m_questions; }
 
 public slots:
     /// The scene graph's pending changes first, then every status signal due.
