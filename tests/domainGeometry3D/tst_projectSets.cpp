@@ -197,6 +197,11 @@ void TestProjectSets::objectColumnAndKindTags()
     QCOMPARE(tree->data(index, Qt::EditRole).toString(), QStringLiteral("Level 2"));
     QCOMPARE(tree->data(index, Qt::ToolTipRole).toString(), QStringLiteral("Level 2 - set"));
     QCOMPARE(tree->itemData(index).value(Qt::UserRole).toString(), QStringLiteral("<sc>set</sc>"));
+    QVERIFY(!tree->setData(index, QStringLiteral("Level 2"), Qt::EditRole));
+    QSignalSpy changed(tree, &QAbstractItemModel::dataChanged);
+    QVERIFY(tree->setData(index, QStringLiteral("Level 3"), Qt::EditRole));
+    QCOMPARE(set->name(), QStringLiteral("Level 3"));
+    QCOMPARE(changed.size(), 1);
 }
 
 void TestProjectSets::updateAllSmartSetsReportsEachSet()

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainGeometry3D/project/ObjectHierarchyModel.h"
 
+#include "domainGeometry3D/containers/GeometricContainer.h"
 #include "domainGeometry3D/containers/SelectionSetsContainer.h"
+#include "domainGeometry3D/elements/GeometryBaseElement.h"
 #include "domainGeometry3D/project/Project.h"
 #include "domainGeometry3D/sets/SetContext.h"
 #include "domainGeometry3D/sets/hierarchyItems.h"
@@ -73,6 +75,41 @@ QVariant ObjectHierarchyModel::data(const QModelIndex& index, int role) const
             return element->name() + QStringLiteral(" - ") + element->id();
     }
     return model::IObjectHierarchy::data(index, role);
+}
+
+bool ObjectHierarchyModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole)
+        return model::IObjectHierarchy::setData(index, value, role);
+    auto* geometry = dynamic_cast<Project*>(project());
+    model::IContainerObject* entry = index.isValid() ? entryOf(index) : nullptr;
+    auto* element = entry ? dynamic_cast<GeometryBaseElement*>(entry->object()) : nullptr;
+    if (!geometry || !element)
+        return false;
+    if (index.column() == 0) {
+        const QString name = value.toString();
+        if (name == element->name())
+            return false;
+        element->setName(name);
+        markModelUpdated(entry);
+        emit dataChanged(index, index);
+        return true;
+    }
+    model::PropertyTypeKey key;
+    if (!isPropertyColumn(index.column(), &key))
+        return false;
+    auto* container = dynamic_cast<model::IContainer*>(entry);
+    if (container && dynamic_cast<GeometricContainer*>(entry)) {
+        QString text;
+        const ValueSpread spread = parseValueSpread(value.toString(), text);
+        if (spread != ValueSpread::Own) {
+            model::IGlobalProject* global = geometry->globalProject();
+            spreadValueBelow(*geometry, *container, key, text, spread,
+                geometry->selectionSetHierarchy(), global ? global->progress() : nullptr);
+            return true;
+        }
+    }
+    return model::IObjectHierarchy::setData(index, value, role);
 }
 
 bool ObjectHierarchyModel::hasChildren(const QModelIndex& parent) const

@@ -38,6 +38,10 @@ public:
 
     /// The element's tooltip text where it has one; everything else as the base answers.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    /// Column 0 renames a geometry element (false for the same name). In a property column of a
+    /// container, text starting with ">>>" goes to every element below it and ">>" to the visible
+    /// ones; anything else is the base edit.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     /// A separately stored set whose file has not been read has children (an expander).
     bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
     /// Reads a separately stored set's own file first when it has not been read (no rows when
