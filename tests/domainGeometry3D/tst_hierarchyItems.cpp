@@ -100,6 +100,7 @@ private slots:
     void missingSetFileGivesNoRows();
     void typedValueSpreadsBelowContainer_data();
     void typedValueSpreadsBelowContainer();
+    void itemIcons();
 
 private:
     RenderScope m_scope;
@@ -321,7 +322,7 @@ void TestHierarchyItems::typedValueSpreadsBelowContainer()
     QCOMPARE(changed, set.size());
     QCOMPARE(progress.statusLines.last(), QStringLiteral("%1 values changed.").arg(set.size()));
     QStringList withValue;
-    for (const QString& id : { "g1", "level", "room", "s1", "s2" }) {
+    for (const QString& id : QStringList({ "g1", "level", "room", "s1", "s2" })) {
         const model::IProperty* property
             = project.repository().findProperty(id, "Note", model::DataTypeString);
         if (property && property->text() == "42")
@@ -329,6 +330,37 @@ void TestHierarchyItems::typedValueSpreadsBelowContainer()
     }
     QCOMPARE(withValue, set);
     project.root().deleteAllChildren();
+}
+
+void TestHierarchyItems::itemIcons()
+{
+    const QString items = QStringLiteral(":/items/Resources/items/");
+    GeometricContainer root(nullptr, "r", "R");
+    auto* composite = new GeometricContainer(&root, "c", "C");
+    composite->setComposite(true);
+    auto* host = new Surface(&root, "h", "H");
+    auto* part = new Surface(host, "p", "P");
+    auto* opening = new Surface(host, "o", "O");
+    opening->setOpening(true);
+    auto* proxy = new GeometricProxy(&root, "x", "X");
+    ItemIconState state;
+    QCOMPARE(itemIconPath(proxy, state), items + "object_cube_blue_error_16x16.png");
+    QCOMPARE(itemIconPath(composite, state), items + "cubes_composite_16x16.png");
+    QCOMPARE(itemIconPath(host, state), items + "object_cube_blue_16x16.png");
+    QCOMPARE(itemIconPath(part, state), items + "object_cube_part_16x16.png");
+    QCOMPARE(itemIconPath(opening, state), items + "object_cube_red_16x16.png");
+    state.visible = false;
+    QCOMPARE(itemIconPath(host, state), items + "object_cube_hidden_16x16.png");
+    state.wireMode = true;
+    QCOMPARE(itemIconPath(host, state), items + "object_cube_wired_hidden_16x16.png");
+    state.locked = true;
+    QCOMPARE(itemIconPath(host, state), items + "lock_hidden_16x16.png");
+    state.modelRoot = true;
+    state.transformed = true;
+    QCOMPARE(itemIconPath(composite, state), items + "folder_open_red_16x16_play.png");
+    state.topLevel = true;
+    QCOMPARE(itemIconPath(composite, state), QStringLiteral(":modelRoot"));
+    root.deleteAllChildren();
 }
 
 QTEST_MAIN(TestHierarchyItems)

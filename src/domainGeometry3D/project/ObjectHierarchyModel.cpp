@@ -2,6 +2,7 @@
 #include "domainGeometry3D/project/ObjectHierarchyModel.h"
 
 #include "domainGeometry3D/containers/GeometricContainer.h"
+#include "domainGeometry3D/containers/GeometricProxy.h"
 #include "domainGeometry3D/containers/SelectionSetsContainer.h"
 #include "domainGeometry3D/elements/GeometryBaseElement.h"
 #include "domainGeometry3D/project/Project.h"
@@ -12,9 +13,12 @@
 #include "model/objects/Element.h"
 #include "model/objects/IContainerObject.h"
 #include "model/project/IGlobalProject.h"
+
 #include "model/values/PropertyTypeKey.h"
 #include "model/values/dataTypes.h"
 #include "model/values/modelKeys.h"
+#include <QColor>
+#include <QPixmap>
 
 namespace domainGeometry3D {
 
@@ -62,6 +66,40 @@ QVariant ObjectHierarchyModel::data(const QModelIndex& index, int role) const
             = role == Qt::DisplayRole && links ? links->countLinkedObjects(entry->object()) : 0;
         return objectColumnText(entry, linked, role == Qt::DisplayRole);
     }
+    if (role == Qt::DecorationRole && entry && index.column() == 0) {
+        auto* element = dynamic_cast<model::Element*>(entry->object());
+        ItemIconState state;
+        state.topLevel = entry->parent() == rootContainer();
+        state.modelRoot = geometry->isModelRootContainer(entry->object());
+        state.transformed
+            = state.modelRoot && geometry->hasContainerTransformation(entry->object());
+        if (element) {
+            state.locked = geometry->lockState(element) > 0;
+            state.wireMode = geometry->flag16State(element) > 0;
+            state.visible = geometry->visibility(element) > 0;
+        }
+        const QString path = itemIconPath(entry, state);
+        if (path.isEmpty())
+            return QVariant();
+        if (path.startsWith(QLatin1String(":/")))
+            return QPixmap(path);
+        return model::IObjectHierarchy::data(index, role);
+    }
+    if (role == Qt::BackgroundRole && entry) {
+        if (isPropertyColumn(index.column())) {
+            const QVariant own = model::IObjectHierarchy::data(index, role);
+            if (own.isValid())
+                return own;
+        }
+        auto* element = dynamic_cast<model::Element*>(entry->object());
+        if (element && geometry->selection(element) == 1) {
+            if (auto* container = dynamic_cast<GeometricContainer*>(element))
+                return container->isComposite() ? QColor(0, 255, 0) : QColor(190, 250, 140);
+            return geometry->painterOptions().selectionColor.toQColor();
+        }
+    }
+    if (role == Qt::ForegroundRole && dynamic_cast<GeometricProxy*>(entry))
+        return QColor(161, 192, 87);
     if (role == Qt::ToolTipRole && entry) {
         if (!entry->object())
             return QVariant();

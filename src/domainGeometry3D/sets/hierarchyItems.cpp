@@ -2,13 +2,18 @@
 #include "domainGeometry3D/sets/hierarchyItems.h"
 
 #include "basic/IProgress.h"
+#include "domainGeometry3D/alignments/ObjectAlignment.h"
 #include "domainGeometry3D/containers/GenericElement.h"
 #include "domainGeometry3D/containers/GeometricContainer.h"
 #include "domainGeometry3D/containers/GeometricProxy.h"
 #include "domainGeometry3D/elements/GeometricElement.h"
+#include "domainGeometry3D/lines/ObjectLines.h"
+#include "domainGeometry3D/lines/ObjectPoint.h"
 #include "domainGeometry3D/sets/SmartSetContainer.h"
 #include "domainGeometry3D/sets/setFiles.h"
 #include "domainGeometry3D/sets/smartSetRules.h"
+#include "domainGeometry3D/surfaces/Surface.h"
+#include "domainGeometry3D/texts/ObjectText.h"
 #include "model/objects/Element.h"
 #include "model/objects/HierarchyProxy.h"
 #include "model/project/IObjectHierarchy.h"
@@ -158,6 +163,82 @@ QString setIconPath(const SelectionSetsContainer& set)
                      : QStringLiteral("folder_open_yellow_16x16.png");
     }
     return name.isEmpty() ? QString() : setIconPrefix + name;
+}
+
+QString itemIconPath(const model::IContainerObject* item, const ItemIconState& state)
+{
+    static const QString items = QStringLiteral(":/items/Resources/items/");
+    if (!item)
+        return QString();
+    if (!item->object())
+        return dynamic_cast<const GeometricProxy*>(item)
+            ? items + QStringLiteral("object_cube_blue_error_16x16.png")
+            : QString();
+    if (const auto* set = dynamic_cast<const SelectionSetsContainer*>(item)) {
+        const QString path = setIconPath(*set);
+        if (!path.isEmpty())
+            return path;
+    }
+    if (state.topLevel)
+        return QStringLiteral(":modelRoot");
+    if (state.modelRoot)
+        return items
+            + (state.transformed ? QStringLiteral("folder_open_red_16x16_play.png")
+                                 : QStringLiteral("folder_open_red_16x16.png"));
+    if (state.locked)
+        return items + QStringLiteral("lock_hidden_16x16.png");
+    const bool hidden = !state.visible;
+    if (state.wireMode)
+        return items
+            + (hidden ? QStringLiteral("object_cube_wired_hidden_16x16.png")
+                      : QStringLiteral("object_cube_wired_16x16.png"));
+    const model::IObject* object = item->object();
+    auto pick = [hidden](const QString& shown, const QString& hiddenName) {
+        return hidden ? hiddenName : shown;
+    };
+    if (const auto* container = dynamic_cast<const GeometricContainer*>(object)) {
+        if (container->isComposite())
+            return items
+                + pick(QStringLiteral("cubes_composite_16x16.png"),
+                    QStringLiteral("cubes_hidden_16x16.png"));
+        if (dynamic_cast<const SmartSetContainer*>(object))
+            return setIconPrefix + QStringLiteral("folder_open_gearwheel_16x16.png");
+        return items + QStringLiteral("folder_open_16x16.png");
+    }
+    if (const auto* surface = dynamic_cast<const Surface*>(object)) {
+        if (hidden)
+            return items + QStringLiteral("object_cube_hidden_16x16.png");
+        if (surface->isOpening())
+            return items + QStringLiteral("object_cube_red_16x16.png");
+        if (surface->isCompositePart())
+            return items + QStringLiteral("object_cube_part_16x16.png");
+        return items + QStringLiteral("object_cube_blue_16x16.png");
+    }
+    if (dynamic_cast<const ObjectLines*>(object))
+        return pick(QStringLiteral(":/geometry/Resources/geometry/compasses_16x16.png"),
+            QStringLiteral(":/geometry/Resources/geometry/compasses_hidden_16x16.png"));
+    if (dynamic_cast<const ObjectText*>(object))
+        return pick(QStringLiteral(":/font/Resources/font/font_16x16.png"),
+            QStringLiteral(":/font/Resources/font/font_hidden_16x16.png"));
+    if (dynamic_cast<const ObjectPoint*>(object))
+        return items
+            + pick(QStringLiteral("location_pin_16x16.png"),
+                QStringLiteral("location_pin_hidden_16x16.png"));
+    if (const auto* alignment = dynamic_cast<const ObjectAlignment*>(object)) {
+        const bool segment = alignment->parent()
+            && dynamic_cast<const ObjectAlignment*>(alignment->parent()->object());
+        return items
+            + (segment ? pick(QStringLiteral("vector_curve_cubic_16x16.png"),
+                   QStringLiteral("vector_curve_cubic_hidden_16x16.png"))
+                       : pick(QStringLiteral("arrow_merge2_16x16.png"),
+                           QStringLiteral("arrow_merge2_hidden_16x16.png")));
+    }
+    if (dynamic_cast<const GenericElement*>(object))
+        return pick(QStringLiteral(":/documents/Resources/documents/document_attachment_16x16.png"),
+            QStringLiteral(":/documents/Resources/documents/document_attachment_hidden_16x16.png"));
+    return items
+        + pick(QStringLiteral("cloud_points_16x16.png"),
+            QStringLiteral("cloud_points_hidden_16x16.png"));
 }
 
 ValueSpread parseValueSpread(const QString& typed, QString& value)

@@ -47,6 +47,24 @@ QString setToolTip(const SelectionSetsContainer& set, const ISetFileOwner& owner
 /// not decide it (the caller goes on with the generic rules).
 QString setIconPath(const SelectionSetsContainer& set);
 
+/// What decides the icon of an item besides its class.
+struct ItemIconState
+{
+    /// The item lies directly below the tree's root (the base's model-root icon).
+    bool topLevel = false;
+    /// The item is the root container of a geometry model, and whether that has a recorded
+    /// transformation.
+    bool modelRoot = false;
+    bool transformed = false;
+    bool locked = false;
+    bool wireMode = false;
+    bool visible = true;
+};
+
+/// The resource path of the item's icon; empty for "no icon" and ":modelRoot" where the
+/// base's model-root icon applies.
+QString itemIconPath(const model::IContainerObject* item, const ItemIconState& state);
+
 /// How a text typed into a container's property cell applies.
 enum class ValueSpread {
     /// The container's own value.
