@@ -195,6 +195,10 @@ void TestProjectSets::objectColumnAndKindTags()
     const QModelIndex index = tree->index(0, 0);
     QCOMPARE(tree->data(index, Qt::DisplayRole).toString(), QStringLiteral("Level 2 (3)"));
     QCOMPARE(tree->data(index, Qt::EditRole).toString(), QStringLiteral("Level 2"));
+    const Qt::ItemFlags flags = tree->flags(index);
+    QVERIFY(flags & Qt::ItemIsEditable);
+    QVERIFY(flags & Qt::ItemIsDragEnabled);
+    QVERIFY(flags & Qt::ItemIsDropEnabled);
     QCOMPARE(tree->data(index, Qt::ToolTipRole).toString(), QStringLiteral("Level 2 - set"));
     QCOMPARE(tree->itemData(index).value(Qt::UserRole).toString(), QStringLiteral("<sc>set</sc>"));
     QVERIFY(!tree->setData(index, QStringLiteral("Level 2"), Qt::EditRole));

@@ -150,6 +150,14 @@ bool ObjectHierarchyModel::setData(const QModelIndex& index, const QVariant& val
     return model::IObjectHierarchy::setData(index, value, role);
 }
 
+Qt::ItemFlags ObjectHierarchyModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags result = model::IObjectHierarchy::flags(index);
+    if (index.isValid() && index.column() == 0)
+        result |= Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    return result;
+}
+
 bool ObjectHierarchyModel::hasChildren(const QModelIndex& parent) const
 {
     if (parent.column() <= 0 && isUnreadSet(entryOf(parent)))

@@ -42,6 +42,8 @@ public:
     /// container, text starting with ">>>" goes to every element below it and ">>" to the visible
     /// ones; anything else is the base edit.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    /// The base flags; in the object column also editable, draggable and a drop target.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     /// A separately stored set whose file has not been read has children (an expander).
     bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
     /// Reads a separately stored set's own file first when it has not been read (no rows when

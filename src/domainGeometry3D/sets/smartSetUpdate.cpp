@@ -163,6 +163,14 @@ QSet<model::Element*> collectGroupingElements(
     return SetGrouping::groupingElements(start, config);
 }
 
+QSet<model::Element*> collectVisibleGroupingElements(
+    SetContext& context, const GroupByPropertyListConfig& config)
+{
+    QSet<model::Element*> start;
+    context.project.collectVisible(start);
+    return SetGrouping::groupingElements(start, config);
+}
+
 void pruneEmptySets(SetContext& context, SelectionSetsContainer& target)
 {
     QList<model::IContainerObject*> empty;

@@ -28,6 +28,10 @@ void copyContainerStructure(SetContext& context, model::IContainer* source,
 QSet<model::Element*> collectGroupingElements(
     SetContext& context, const GroupByPropertyListConfig& config);
 
+/// The same, starting from the project's visible elements.
+QSet<model::Element*> collectVisibleGroupingElements(
+    SetContext& context, const GroupByPropertyListConfig& config);
+
 /// Deletes every set below target (not target itself) that holds nothing but empty sets.
 void pruneEmptySets(SetContext& context, SelectionSetsContainer& target);
 
