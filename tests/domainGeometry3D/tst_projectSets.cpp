@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainGeometry3D/containers/containerTraversal.h"
+#include "domainGeometry3D/sets/GroupByPropertyListConfig.h"
 #include "domainGeometry3D/sets/SmartSetContainer.h"
 #include "domainGeometry3D/sets/setFiles.h"
 #include "domainGeometry3D/sets/smartSetRules.h"
@@ -73,6 +74,7 @@ private slots:
     void objectColumnAndKindTags();
     void updateAllSmartSetsReportsEachSet();
     void updateAllSmartSetsWithoutSmartSets();
+    void groupingThroughTheProject();
 };
 
 void TestProjectSets::newSetsGetIdNameAndRegistration()
@@ -226,6 +228,23 @@ void TestProjectSets::updateAllSmartSetsWithoutSmartSets()
     f.project->createSelectionSet(f.project->selectionSetRoot(), QString(), QString());
     f.project->selectionSetHierarchy()->updateAllSmartSets();
     QCOMPARE(answers.told, QStringList({ "Update SmartSets: No SmartSets found!" }));
+}
+
+void TestProjectSets::groupingThroughTheProject()
+{
+    ProjectFixture f;
+    Model* model = f.modelWithBoxes("m1", { "a", "b" });
+    f.project->addGeometryModel(model);
+    QSet<model::Element*> elements;
+    f.project->collectGroupingElements(elements, GroupByPropertyListConfig());
+    QCOMPARE(elements.size(), 2);
+    SelectionSetsContainer* top = f.project->createSelectionSetsFromProperties(
+        elements.values(), {}, 0, 0.5, QString(), {}, nullptr, nullptr);
+    QVERIFY(top);
+    QCOMPARE(top->name(), QStringLiteral("/"));
+    QCOMPARE(top->parent(), f.project->selectionSetRoot());
+    QCOMPARE(top->children().size(), 2);
+    QCOMPARE(f.project->repository().findElement(top->id()), top);
 }
 
 QTEST_MAIN(TestProjectSets)

@@ -16,8 +16,9 @@
 #include <vector>
 
 namespace basic {
+class IProgress;
 class IUserQuestions;
-}
+} // namespace basic
 
 namespace domainGeometry {
 class LocationData;
@@ -54,6 +55,7 @@ class QuickInfoModel;
 class SceneGraph;
 class SelectionSetsContainer;
 class SmartSetContainer;
+class GroupByPropertyListConfig;
 class WireModeSchemaModel;
 
 /// The domain project of the geometry domain: it holds the building models that the 3D view
@@ -314,6 +316,20 @@ public:
     void removeFromSelectionSets(model::ISetChooser* chooser,
         const QList<model::Element*>& elements, QSet<model::IContainer*>& sets) override;
     void createSmartSetFromFilter() override;
+    /// Groups the elements into a new set by the values of the keys (see SetGrouping); null when
+    /// the user declines.
+    SelectionSetsContainer* createSelectionSetsFromProperties(
+        const QList<model::Element*>& elements, const QList<model::PropertyTypeKey>& keys,
+        int maxItems, double intervalSize, const QString& name, const QSet<QString>& excluded,
+        basic::IProgress* progress, model::IContainer* parent);
+    /// Copies a container tree into a set (see copyContainerStructure of the set module).
+    void copyContainerStructure(model::IContainer* source, model::IContainer* target, bool merge,
+        const QSet<model::Element*>& restriction);
+    /// The elements of the object tree, or the visible ones, that a grouping takes.
+    void collectGroupingElements(
+        QSet<model::Element*>& out, const GroupByPropertyListConfig& config);
+    void collectVisibleGroupingElements(
+        QSet<model::Element*>& out, const GroupByPropertyListConfig& config);
     /// Where the set operations put their questions (not owned; none answers No).
     void setUserQuestions(basic::IUserQuestions* questions) { m_questions = questions; }
     basic::IUserQuestions* userQuestions() const { return m_questions; }

@@ -6,9 +6,11 @@
 #include "domainGeometry3D/project/ObjectHierarchyModel.h"
 #include "domainGeometry3D/project/Project.h"
 #include "domainGeometry3D/sets/SetContext.h"
+#include "domainGeometry3D/sets/SetGrouping.h"
 #include "domainGeometry3D/sets/SmartSetContainer.h"
 #include "domainGeometry3D/sets/setFiles.h"
 #include "domainGeometry3D/sets/setOperations.h"
+#include "domainGeometry3D/sets/smartSetUpdate.h"
 #include "model/project/IGlobalProject.h"
 
 namespace domainGeometry3D {
@@ -78,6 +80,37 @@ void Project::removeFromSelectionSets(model::ISetChooser* chooser,
         return;
     SetContext context = contextOf(*this, m_questions);
     domainGeometry3D::removeFromSelectionSets(context, *chooser, elements, sets);
+}
+
+SelectionSetsContainer* Project::createSelectionSetsFromProperties(
+    const QList<model::Element*>& elements, const QList<model::PropertyTypeKey>& keys, int maxItems,
+    double intervalSize, const QString& name, const QSet<QString>& excluded,
+    basic::IProgress* progress, model::IContainer* parent)
+{
+    SetGrouping grouping(*this, *this, selectionSetHierarchy(), m_questions);
+    return grouping.createSelectionSetsFromProperties(
+        elements, keys, maxItems, intervalSize, name, excluded, progress, parent);
+}
+
+void Project::copyContainerStructure(model::IContainer* source, model::IContainer* target,
+    bool merge, const QSet<model::Element*>& restriction)
+{
+    SetContext context = contextOf(*this, m_questions);
+    domainGeometry3D::copyContainerStructure(context, source, target, merge, restriction);
+}
+
+void Project::collectGroupingElements(
+    QSet<model::Element*>& out, const GroupByPropertyListConfig& config)
+{
+    SetContext context = contextOf(*this, m_questions);
+    out.unite(domainGeometry3D::collectGroupingElements(context, config));
+}
+
+void Project::collectVisibleGroupingElements(
+    QSet<model::Element*>& out, const GroupByPropertyListConfig& config)
+{
+    SetContext context = contextOf(*this, m_questions);
+    out.unite(domainGeometry3D::collectVisibleGroupingElements(context, config));
 }
 
 void Project::createSmartSetFromFilter()
