@@ -6,6 +6,7 @@
 #include "domainGeometry3D/containers/SelectionSetsContainer.h"
 #include "domainGeometry3D/sets/ISetFileOwner.h"
 #include "domainGeometry3D/sets/SmartSetContainer.h"
+#include "model/project/ISetChooser.h"
 #include "model/values/PropertyTypeKey.h"
 #include "model/values/dataTypes.h"
 
@@ -86,3 +87,19 @@ inline domainGeometry3D::SelectionSetsContainer* childSet(
     }
     return nullptr;
 }
+
+/// A set chooser that picks the sets it was given.
+class FixedChooser : public model::ISetChooser
+{
+public:
+    explicit FixedChooser(QSet<model::IContainer*> sets)
+        : m_sets(std::move(sets))
+    { }
+    void chooseSets(const QList<model::Element*>&, QSet<model::IContainer*>& sets) override
+    {
+        sets = m_sets;
+    }
+
+private:
+    QSet<model::IContainer*> m_sets;
+};

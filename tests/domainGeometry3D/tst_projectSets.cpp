@@ -11,6 +11,7 @@
 #include "support/FixedAnswers.h"
 
 #include "projectTestSupport.h"
+#include "setTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QTemporaryDir>
@@ -21,22 +22,6 @@
 using namespace domainGeometry3D;
 
 namespace {
-
-/// Picks the sets it was given.
-class FixedChooser : public model::ISetChooser
-{
-public:
-    explicit FixedChooser(QSet<model::IContainer*> sets)
-        : m_sets(std::move(sets))
-    { }
-    void chooseSets(const QList<model::Element*>&, QSet<model::IContainer*>& sets) override
-    {
-        sets = m_sets;
-    }
-
-private:
-    QSet<model::IContainer*> m_sets;
-};
 
 /// A separately stored set holding the model's elements, written to its file and then
 /// forgotten, as a project that was just opened has it.

@@ -103,22 +103,6 @@ std::unique_ptr<RuleFilter> filterRule(const QString& name, const QString& patte
     return rule;
 }
 
-/// Picks the sets it was given.
-class FixedChooser : public model::ISetChooser
-{
-public:
-    explicit FixedChooser(QSet<model::IContainer*> sets)
-        : m_sets(std::move(sets))
-    { }
-    void chooseSets(const QList<model::Element*>&, QSet<model::IContainer*>& sets) override
-    {
-        sets = m_sets;
-    }
-
-private:
-    QSet<model::IContainer*> m_sets;
-};
-
 } // namespace
 
 /// Smart sets recomputed from their rules.

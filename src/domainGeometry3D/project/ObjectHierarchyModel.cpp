@@ -22,6 +22,18 @@
 
 namespace domainGeometry3D {
 
+namespace {
+
+/// The sets of the project as this tree shows them, with the project's questions and sink.
+SetContext setContextOf(Project& project, ObjectHierarchyModel* tree)
+{
+    model::IGlobalProject* global = project.globalProject();
+    return SetContext { project, project, tree, project.userQuestions(),
+        global ? global->progress() : nullptr };
+}
+
+} // namespace
+
 ObjectHierarchyModel::ObjectHierarchyModel(
     model::IContainer* root, const QString& label, Project* project, QObject* parent)
     : model::IObjectHierarchy(project, root, label, parent)
@@ -193,9 +205,7 @@ void ObjectHierarchyModel::updateAllSmartSets()
     auto* geometry = dynamic_cast<Project*>(project());
     if (!geometry)
         return;
-    model::IGlobalProject* global = geometry->globalProject();
-    SetContext context { *geometry, *geometry, this, geometry->userQuestions(),
-        global ? global->progress() : nullptr };
+    SetContext context = setContextOf(*geometry, this);
     domainGeometry3D::updateAllSmartSets(context);
 }
 
@@ -204,9 +214,7 @@ void ObjectHierarchyModel::updateSmartSets(const QList<SmartSetContainer*>& sets
     auto* geometry = dynamic_cast<Project*>(project());
     if (!geometry)
         return;
-    model::IGlobalProject* global = geometry->globalProject();
-    SetContext context { *geometry, *geometry, this, geometry->userQuestions(),
-        global ? global->progress() : nullptr };
+    SetContext context = setContextOf(*geometry, this);
     domainGeometry3D::updateSmartSets(sets, context);
 }
 
