@@ -146,6 +146,7 @@ private slots:
     void removeStaleSetFilesStopsAtSubFolder();
     void setFolderAndFileNames();
     void setIdsSkipSeparateSets();
+    void newIdsReplaceStoredIds();
     void schemaAndMappingIdsFollowTheirOrder();
 
 private:
@@ -511,6 +512,31 @@ void TestSetFiles::schemaAndMappingIdsFollowTheirOrder()
     collectMaterialMappingIds({ &mapping }, mapper);
     QCOMPARE(mapper.count(), 1);
     QCOMPARE(mapper.indexText("s1"), QStringLiteral("1"));
+}
+
+void TestSetFiles::newIdsReplaceStoredIds()
+{
+    FakeOwner owner(folder());
+    QXmlStreamReader reader(QStringLiteral(
+        "<container ID=\"old\" name=\"Copy\" smart=\" TRUE \" created=\"2024-01-02T03:04:05\">"
+        "<set>e1</set></container>"));
+    reader.readNextStartElement();
+    model::IdReplacementMap ids;
+    QHash<QString, SmartSetContainer*> smartSets;
+    int missing = 0;
+    SelectionSetsContainer* set
+        = readContainer(reader, ids, &owner.root, owner, smartSets, true, missing);
+    QVERIFY(set);
+    QVERIFY(set->id() != QStringLiteral("old"));
+    QCOMPARE(model::mappedIdOrSelf(ids, "old"), set->id());
+    auto* smart = dynamic_cast<SmartSetContainer*>(set);
+    QVERIFY(smart);
+    QCOMPARE(smartSets.value(set->id()), smart);
+    QCOMPARE(smart->created(), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
+    QVERIFY(!smart->updated().isValid());
+    QCOMPARE(set->ownFile(), 0);
+    QCOMPARE(set->changeState(), 1);
+    QCOMPARE(referencedIds(*set), QStringList({ "e1" }));
 }
 
 QTEST_GUILESS_MAIN(TestSetFiles)
