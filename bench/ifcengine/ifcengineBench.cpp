@@ -9,7 +9,7 @@
 // --copies N writes the generated walls-and-openings file with N copies and measures it too.
 
 #include "platform/ifcengine/engine.h"
-#include "platform/ifcengine/engineGeometry.h"
+#include "platform/ifcengine/geometry/engineGeometry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

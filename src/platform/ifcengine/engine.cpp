@@ -25,6 +25,9 @@ std::atomic<Model*> g_models[kHandleSlotCount];
 std::mutex g_modelsMutex;
 std::uint32_t g_nextSlot = 0;
 
+std::atomic<void (*)(std::uint32_t)> g_modelClosing { nullptr };
+std::atomic<void (*)(std::uint32_t)> g_memoryReleased { nullptr };
+
 } // namespace
 
 namespace facade {
@@ -74,6 +77,12 @@ bool instanceOf(SdaiInstance instance, Model** model, std::uint32_t* index)
     *model = m;
     *index = static_cast<std::uint32_t>(i);
     return true;
+}
+
+void setGeometryHooks(const GeometryHooks& hooks)
+{
+    g_modelClosing.store(hooks.modelClosing);
+    g_memoryReleased.store(hooks.memoryReleased);
 }
 
 } // namespace facade
@@ -226,9 +235,18 @@ void sdaiCloseModel(SdaiModel model)
     std::uint64_t index = 0;
     if (!splitHandle(model, HandleKind::Model, &slot, &index))
         return;
-    releaseGeometry(slot);
+    if (auto closing = g_modelClosing.load())
+        closing(slot);
     std::lock_guard<std::mutex> lock(g_modelsMutex);
     delete g_models[slot].exchange(nullptr, std::memory_order_acq_rel);
+}
+
+void cleanMemory(SdaiModel model, std::int64_t)
+{
+    Model* m = modelOf(model);
+    auto released = g_memoryReleased.load();
+    if (m && released)
+        released(m->slot());
 }
 
 std::int64_t GetSPFFHeaderItem(SdaiModel model, std::int64_t itemIndex, std::int64_t itemSubIndex,

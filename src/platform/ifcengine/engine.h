@@ -42,7 +42,7 @@ constexpr SdaiPrimitiveType sdaiUNICODE = 11;
 /// 1: every text the engine hands out or takes by the string kind is UTF-16; 0: UTF-8.
 /// Process-wide, like the engine's own setting.
 void setStringUnicode(std::int64_t unicode);
-/// Releases the tessellations held for the caller since the last call (engineGeometry.h).
+/// Releases the tessellations held for the caller since the last call (geometry/engineGeometry.h).
 void cleanMemory(SdaiModel model, std::int64_t mode);
 
 // Models

@@ -29,9 +29,16 @@ Model* modelOf(SdaiModel handle);
 Model* split(std::int64_t handle, HandleKind kind, std::uint64_t* index);
 /// The model and index of an instance handle of a model with a schema.
 bool instanceOf(SdaiInstance instance, Model** model, std::uint32_t* index);
-/// Stops the tessellation of the model in that slot and drops what it kept; called before the
-/// model closes.
-void releaseGeometry(std::uint32_t slot);
+/// What the tessellation side (a library of its own, which reading code need not link) asks to
+/// hear of the model in a slot: that it is about to close (stop the tessellation and drop what
+/// it kept) and that the caller released the tessellations it was handed (cleanMemory).
+/// Registered the first time the tessellation side serves a model; unset until then.
+struct GeometryHooks
+{
+    void (*modelClosing)(std::uint32_t slot) = nullptr;
+    void (*memoryReleased)(std::uint32_t slot) = nullptr;
+};
+void setGeometryHooks(const GeometryHooks& hooks);
 
 /// A name passed in by the caller, as 8-bit text; names are ASCII, so short wide names are
 /// narrowed on the stack without allocating. Not to be copied.

@@ -5,7 +5,7 @@
 // tessellation through the engine interface as the importer does, with area, volume and box.
 
 #include "platform/ifcengine/engine.h"
-#include "platform/ifcengine/engineGeometry.h"
+#include "platform/ifcengine/geometry/engineGeometry.h"
 
 #include <QFile>
 #include <QString>

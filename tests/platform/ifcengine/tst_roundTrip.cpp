@@ -567,32 +567,9 @@ private slots:
             Comparer comparer;
             comparer.exactReals = true;
             int compared = 0;
-            for (const QJsonValue& l : expected.value("lines").toArray()) {
-                const QJsonObject line = l.toObject();
-                const int id = line.value("id").toInt();
-                const SdaiInstance instance = internalGetInstanceFromP21Line(model, id);
-                QVERIFY(instance != 0);
-                const SdaiEntity entity = sdaiGetInstanceType(instance);
-                QSet<QString> explicitNames;
-                for (std::int64_t a = 0; a < engiGetEntityNoArguments(entity); ++a) {
-                    const char16_t* n = nullptr;
-                    engiGetEntityArgumentName(entity, a, sdaiUNICODE, &n);
-                    explicitNames << QString::fromUtf16(n);
-                }
-                const QJsonObject attributes = line.value("attributes").toObject();
-                for (auto it = attributes.begin(); it != attributes.end(); ++it) {
-                    const QString where = QStringLiteral("%1 #%2 %3.%4")
-                                              .arg(model == m_b.model ? "built" : "read back")
-                                              .arg(id)
-                                              .arg(line.value("type").toString(), it.key());
-                    if (explicitNames.contains(it.key()))
-                        comparer.compare(
-                            Reader { instance, it.key().toLatin1(), 0, 0 }, it.value(), where);
-                    else
-                        comparer.compareInverse(instance, it.key().toLatin1(), it.value(), where);
-                    ++compared;
-                }
-            }
+            for (const QJsonValue& l : expected.value("lines").toArray())
+                compared += comparer.compareInstance(
+                    model, l.toObject(), model == m_b.model ? "built" : "read back");
             QVERIFY(compared > 300);
             QVERIFY2(comparer.mismatches.isEmpty(), qPrintable(comparer.mismatches.join('\n')));
         }

@@ -145,34 +145,8 @@ private slots:
 
         // Attributes and inverse attributes by name.
         int compared = 0;
-        for (const QJsonValue& s : expected.value("samples").toArray()) {
-            const QJsonObject sample = s.toObject();
-            const int id = sample.value("id").toInt();
-            const SdaiInstance instance = internalGetInstanceFromP21Line(model, id);
-            if (!instance) {
-                comparer.mismatches << QStringLiteral("#%1 missing").arg(id);
-                continue;
-            }
-            const SdaiEntity entity = sdaiGetInstanceType(instance);
-            QSet<QString> explicitNames;
-            for (std::int64_t a = 0; a < engiGetEntityNoArguments(entity); ++a) {
-                const char16_t* n = nullptr;
-                engiGetEntityArgumentName(entity, a, sdaiUNICODE, &n);
-                explicitNames << QString::fromUtf16(n);
-            }
-            const QJsonObject attributes = sample.value("attributes").toObject();
-            for (auto it = attributes.begin(); it != attributes.end(); ++it) {
-                const QString where = QStringLiteral("#%1 %2.%3")
-                                          .arg(id)
-                                          .arg(sample.value("type").toString(), it.key());
-                if (explicitNames.contains(it.key()))
-                    comparer.compare(
-                        Reader { instance, it.key().toLatin1(), 0, 0 }, it.value(), where);
-                else
-                    comparer.compareInverse(instance, it.key().toLatin1(), it.value(), where);
-                ++compared;
-            }
-        }
+        for (const QJsonValue& s : expected.value("samples").toArray())
+            compared += comparer.compareInstance(model, s.toObject());
         sdaiCloseModel(model);
         QVERIFY(compared > 20);
         QVERIFY2(comparer.mismatches.isEmpty(), qPrintable(comparer.mismatches.join('\n')));

@@ -2,14 +2,16 @@
 #pragma once
 
 // Compares what the engine reads with what web-ifc read from the same file and printed as JSON
-// (GetLine with inverse attributes): values by kind, lists member by member, typed values with
-// their type path, references by #n, and inverse sets by their members.
+// (GetLine with inverse attributes): whole instances attribute by attribute, values by kind,
+// lists member by member, typed values with their type path, references by #n, and inverse
+// sets by their members.
 
 #include "platform/ifcengine/engine.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -169,6 +171,40 @@ public:
         if (!reader.read(sdaiBOOLEAN, &flag) || flag != expected || !reader.read(sdaiENUM, &text)
             || QString::fromUtf16(text) != (expected ? "T" : "F"))
             mismatches << where + QStringLiteral(": boolean differs from %1").arg(expected);
+    }
+
+    /// Compares one instance as web-ifc printed it ({"id", "type", "attributes"}): explicit
+    /// attributes by value, the others as inverse sets; where names the model in messages.
+    /// Returns the number of attributes compared (0, with a mismatch, when the model lacks
+    /// the instance).
+    int compareInstance(SdaiModel model, const QJsonObject& line, const QString& where = {})
+    {
+        const int id = line.value("id").toInt();
+        const SdaiInstance instance = internalGetInstanceFromP21Line(model, id);
+        const QString prefix = where.isEmpty() ? QString() : where + " ";
+        if (!instance) {
+            mismatches << prefix + QStringLiteral("#%1 missing").arg(id);
+            return 0;
+        }
+        const SdaiEntity entity = sdaiGetInstanceType(instance);
+        QSet<QString> explicitNames;
+        for (std::int64_t a = 0; a < engiGetEntityNoArguments(entity); ++a) {
+            const char16_t* n = nullptr;
+            engiGetEntityArgumentName(entity, a, sdaiUNICODE, &n);
+            explicitNames << QString::fromUtf16(n);
+        }
+        int compared = 0;
+        const QJsonObject attributes = line.value("attributes").toObject();
+        for (auto it = attributes.begin(); it != attributes.end(); ++it) {
+            const QString at = prefix
+                + QStringLiteral("#%1 %2.%3").arg(id).arg(line.value("type").toString(), it.key());
+            if (explicitNames.contains(it.key()))
+                compare(Reader { instance, it.key().toLatin1(), 0, 0 }, it.value(), at);
+            else
+                compareInverse(instance, it.key().toLatin1(), it.value(), at);
+            ++compared;
+        }
+        return compared;
     }
 
     void compareInverse(SdaiInstance instance, const QByteArray& name, const QJsonValue& expected,

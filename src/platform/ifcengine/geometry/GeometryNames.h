@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ifcengine/geometry/geometryNames.h"
+#include "platform/ifcengine/geometry/entityAttributeLists.h"
 
 namespace ifcengine {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ifcengine/geometry/meshBuilders.h"
 
+#include "platform/ifcengine/geometry/splitTriangle.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
@@ -90,19 +92,10 @@ void closeTJunctions(Mesh* mesh, double tolerance)
             }
             if (best == UINT32_MAX)
                 continue;
-            // Split triangle (a, b, c) at the vertex nearest to a; further ones follow in the
-            // next round.
-            std::uint32_t* tri = mesh->triangles.data() + t;
-            int ea = 0;
-            while (ea < 3 && !(tri[ea] == a && tri[(ea + 1) % 3] == b))
-                ++ea;
-            if (ea == 3)
+            // Split the triangle at the vertex nearest to a; further ones follow in the next
+            // round.
+            if (splitTriangleOnEdge(&mesh->triangles, t, a, b, best) == SIZE_MAX)
                 continue;
-            const std::uint32_t c = tri[(ea + 2) % 3];
-            tri[0] = a;
-            tri[1] = best;
-            tri[2] = c;
-            mesh->addTriangle(best, b, c);
             touched.insert(t);
             split = true;
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ifcengine/geometry/polygonTriangulation.h"
 
+#include "platform/ifcengine/geometry/splitTriangle.h"
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -626,20 +628,12 @@ void keepCollinearPoints(
             if (!(len2 > 0) || along <= 0 || along >= len2 || std::fabs(ab.cross(aq)) > 1e-9 * len2
                 || q == points[a] || q == points[b])
                 continue;
-            // Split triangle (a, b, c) into (a, p, c) and (p, b, c).
+            // Triangle (a, b, c) becomes (a, p, c) and (p, b, c).
             const std::size_t t = outline[k].second;
-            std::uint32_t* tri = triangles->data() + t;
-            int ea = 0;
-            while (ea < 3 && !(tri[ea] == a && tri[(ea + 1) % 3] == b))
-                ++ea;
-            if (ea == 3)
+            const std::size_t added = splitTriangleOnEdge(triangles, t, a, b, p);
+            if (added == SIZE_MAX)
                 continue;
-            const std::uint32_t c = tri[(ea + 2) % 3];
-            tri[0] = a;
-            tri[1] = p;
-            tri[2] = c;
-            const std::size_t added = triangles->size();
-            triangles->insert(triangles->end(), { p, b, c });
+            const std::uint32_t c = (*triangles)[added + 2];
             outline[k] = { key(a, p), t };
             outline.push_back({ key(p, b), added });
             // The edge (b, c) now belongs to the new triangle.

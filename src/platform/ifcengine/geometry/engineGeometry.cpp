@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ifcengine/engineGeometry.h"
+#include "platform/ifcengine/geometry/engineGeometry.h"
 
 #include "platform/ifcengine/Model.h"
 #include "platform/ifcengine/engineInternal.h"
@@ -76,11 +76,39 @@ struct ModelGeometry
 std::mutex g_geometryMutex;
 std::unique_ptr<ModelGeometry> g_geometry[kHandleSlotCount];
 
+// The model in that slot closes: its workers stop here, before the model goes.
+void releaseGeometry(std::uint32_t slot)
+{
+    std::unique_ptr<ModelGeometry> dropped;
+    {
+        std::lock_guard<std::mutex> lock(g_geometryMutex);
+        dropped = std::move(g_geometry[slot % kHandleSlotCount]);
+    }
+}
+
+// The caller is done with the tessellations it was handed.
+void releaseDelivered(std::uint32_t slot)
+{
+    ModelGeometry* g = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_geometryMutex);
+        g = g_geometry[slot % kHandleSlotCount].get();
+    }
+    if (!g)
+        return;
+    std::lock_guard<std::mutex> lock(g->mutex);
+    g->delivered.clear();
+}
+
 ModelGeometry* geometryOf(Model* model)
 {
     if (!model || !model->schema())
         return nullptr;
     std::lock_guard<std::mutex> lock(g_geometryMutex);
+    GeometryHooks hooks;
+    hooks.modelClosing = &releaseGeometry;
+    hooks.memoryReleased = &releaseDelivered;
+    setGeometryHooks(hooks);
     std::unique_ptr<ModelGeometry>& slot = g_geometry[model->slot() % kHandleSlotCount];
     if (!slot || &slot->store.model() != model) {
         try {
@@ -196,36 +224,6 @@ std::int64_t propertyHandle(const char* name, std::size_t length)
 }
 
 } // namespace
-
-namespace facade {
-
-void releaseGeometry(std::uint32_t slot)
-{
-    std::unique_ptr<ModelGeometry> dropped;
-    {
-        std::lock_guard<std::mutex> lock(g_geometryMutex);
-        dropped = std::move(g_geometry[slot % kHandleSlotCount]);
-    }
-    // The workers stop here, before the model goes.
-}
-
-} // namespace facade
-
-void cleanMemory(SdaiModel model, std::int64_t)
-{
-    Model* m = modelOf(model);
-    if (!m)
-        return;
-    ModelGeometry* g = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(g_geometryMutex);
-        g = g_geometry[m->slot() % kHandleSlotCount].get();
-    }
-    if (!g)
-        return;
-    std::lock_guard<std::mutex> lock(g->mutex);
-    g->delivered.clear();
-}
 
 std::int64_t SetFormat(SdaiModel model, std::uint64_t setting, std::uint64_t mask)
 {
