@@ -131,22 +131,59 @@ void separateTouchingFaces(const Mesh& host, Mesh* tool, double tolerance, doubl
     }
 }
 
+// A coordinate as a double, rounded from its exact value: the lazy kernel's own approximation
+// depends on what was computed before (in this thread, by earlier operations), and the same
+// Boolean must give the same numbers whenever and wherever it runs.
+double toDouble(const Kernel::FT& value) { return CGAL::to_double(CGAL::exact(value)); }
+
+// The result in a canonical order: vertices sorted by their coordinates (equal ones made one),
+// each triangle starting at its least vertex, triangles sorted. The corefinement numbers what
+// it makes in an order that depends on where its work lists happen to lie in memory; sorted,
+// the same operation gives the same buffers every time.
 void toMesh(const SurfaceMesh& in, Mesh* out)
 {
-    Mesh m;
-    std::vector<std::uint32_t> index(in.number_of_vertices() + in.number_of_removed_vertices());
+    struct Corner
+    {
+        Vec3 p;
+        std::uint32_t index;
+    };
+    std::vector<Corner> corners;
+    corners.reserve(in.number_of_vertices());
     for (auto v : in.vertices()) {
         const Point3& p = in.point(v);
-        index[v.idx()] = m.addVertex(
-            Vec3(CGAL::to_double(p.x()), CGAL::to_double(p.y()), CGAL::to_double(p.z())));
+        corners.push_back({ Vec3(toDouble(p.x()), toDouble(p.y()), toDouble(p.z())),
+            static_cast<std::uint32_t>(v.idx()) });
     }
+    auto less = [](const Vec3& a, const Vec3& b) {
+        return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
+    };
+    std::sort(corners.begin(), corners.end(),
+        [&](const Corner& a, const Corner& b) { return less(a.p, b.p); });
+    Mesh m;
+    std::vector<std::uint32_t> index(in.number_of_vertices() + in.number_of_removed_vertices());
+    for (const Corner& c : corners) {
+        if (m.vertices.empty() || !(m.vertices.back() == c.p))
+            m.addVertex(c.p);
+        index[c.index] = static_cast<std::uint32_t>(m.vertices.size() - 1);
+    }
+    std::vector<std::array<std::uint32_t, 3>> triangles;
     for (auto f : in.faces()) {
-        std::vector<std::uint32_t> corners;
+        std::vector<std::uint32_t> around;
         for (auto v : CGAL::vertices_around_face(in.halfedge(f), in))
-            corners.push_back(index[v.idx()]);
-        for (std::size_t k = 1; k + 1 < corners.size(); ++k)
-            m.addTriangle(corners[0], corners[k], corners[k + 1]);
+            around.push_back(index[v.idx()]);
+        for (std::size_t k = 1; k + 1 < around.size(); ++k) {
+            std::array<std::uint32_t, 3> t { around[0], around[k], around[k + 1] };
+            if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2])
+                continue;
+            while (t[0] > t[1] || t[0] > t[2])
+                std::rotate(t.begin(), t.begin() + 1, t.end());
+            triangles.push_back(t);
+        }
     }
+    std::sort(triangles.begin(), triangles.end());
+    m.triangles.reserve(triangles.size() * 3);
+    for (const auto& t : triangles)
+        m.addTriangle(t[0], t[1], t[2]);
     *out = std::move(m);
 }
 
@@ -192,12 +229,16 @@ bool toPolygonSet(const MeshBoolean::Region& region, PolygonSet* out)
     return true;
 }
 
+bool lessPoint(const Vec2& a, const Vec2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
+
+// The loop starting at its least point, so that the same region always comes out alike.
 Loop2D toLoop(const Polygon& p)
 {
     Loop2D loop;
     loop.reserve(p.size());
     for (auto it = p.vertices_begin(); it != p.vertices_end(); ++it)
-        loop.push_back(Vec2(CGAL::to_double(it->x()), CGAL::to_double(it->y())));
+        loop.push_back(Vec2(toDouble(it->x()), toDouble(it->y())));
+    std::rotate(loop.begin(), std::min_element(loop.begin(), loop.end(), lessPoint), loop.end());
     return loop;
 }
 
@@ -262,8 +303,13 @@ bool MeshBoolean::difference(const Region& a, const Region& b, Region* result)
             std::vector<Loop2D> group { toLoop(p.outer_boundary()) };
             for (auto h = p.holes_begin(); h != p.holes_end(); ++h)
                 group.push_back(toLoop(*h));
+            std::sort(group.begin() + 1, group.end(),
+                [](const Loop2D& a, const Loop2D& b) { return lessPoint(a.front(), b.front()); });
             out.push_back(std::move(group));
         }
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+            return lessPoint(a.front().front(), b.front().front());
+        });
         *result = std::move(out);
         return true;
     } catch (...) {
