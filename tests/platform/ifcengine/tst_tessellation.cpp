@@ -373,6 +373,120 @@ private slots:
         sdaiCloseModel(model);
     }
 
+    void ifc4x3Rc2FilesKeepTheirColours_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<double>("red");
+        QTest::addColumn<double>("green");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<int>("styleElement");
+        QTest::newRow("through a presentation style assignment") << 14 << 0.1 << 0.2 << 0.75 << 21;
+        QTest::newRow("through the style itself") << 33 << 1.0 << 0.5 << 1.0 << 35;
+    }
+
+    void ifc4x3Rc2FilesKeepTheirColours()
+    {
+        // Releases of IFC4X3 before ADD2 still style items through IfcPresentationStyleAssignment.
+        QFETCH(int, id);
+        QFETCH(double, red);
+        QFETCH(double, green);
+        QFETCH(double, opacity);
+        QFETCH(int, styleElement);
+        const SdaiModel model = open(ZELTA_TEST_DATA "/styles-ifc4x3-rc2.ifc", "IFC4x3_RC2.exp");
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, id));
+        QCOMPARE(static_cast<int>(g.faces.size()), 1);
+        std::int64_t* objects = nullptr;
+        std::int64_t card = 0;
+        void* values = nullptr;
+        const std::int64_t material = GetConceptualFaceMaterial(g.faces[0].handle);
+        QVERIFY(material != 0);
+        GetObjectProperty(material, GetPropertyByName(model, "color"), &objects, &card);
+        QCOMPARE(card, std::int64_t(1));
+        const std::int64_t colour = objects[0];
+        GetDatatypeProperty(colour, GetPropertyByName(model, "expressID"), &values, &card);
+        QCOMPARE(*static_cast<std::int64_t*>(values), std::int64_t(styleElement));
+        GetObjectProperty(colour, GetPropertyByName(model, "diffuse"), &objects, &card);
+        const std::int64_t component = objects[0];
+        GetDatatypeProperty(component, GetPropertyByName(model, "R"), &values, &card);
+        QCOMPARE(*static_cast<double*>(values), red);
+        GetDatatypeProperty(component, GetPropertyByName(model, "G"), &values, &card);
+        QCOMPARE(*static_cast<double*>(values), green);
+        GetDatatypeProperty(component, GetPropertyByName(model, "W"), &values, &card);
+        QCOMPARE(*static_cast<double*>(values), opacity);
+        sdaiCloseModel(model);
+    }
+
+    void arcsStrayLessThanAMillimetreFromTheirCircle_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("schema");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<double>("millimetre"); // in the file's unit
+        const QString mm = QStringLiteral(ZELTA_TEST_DATA "/arcs-millimetres.ifc");
+        QTest::newRow("45 degrees of 5 m radius")
+            << mm << QByteArray("IFC4_ADD2_TC1.exp") << 14 << 5000.0 << M_PI / 4 << 1.0;
+        QTest::newRow("full circle of 100 mm radius: the caller's count")
+            << mm << QByteArray("IFC4_ADD2_TC1.exp") << 23 << 100.0 << 2 * M_PI << 1.0;
+        QTest::newRow("45 degrees of 16.4 feet radius")
+            << QStringLiteral(ZELTA_TEST_DATA "/arcs-feet.ifc") << QByteArray("IFC2X3_TC1.exp")
+            << 14 << 16.4 << M_PI / 4 << 1 / 304.8;
+    }
+
+    void arcsStrayLessThanAMillimetreFromTheirCircle()
+    {
+        // The caller's count per full circle is the least; large arcs get more chords so that
+        // none strays a millimetre (in the file's length unit) from the arc.
+        QFETCH(QString, file);
+        QFETCH(QByteArray, schema);
+        QFETCH(int, id);
+        QFETCH(double, radius);
+        QFETCH(double, angle);
+        QFETCH(double, millimetre);
+        const SdaiModel model = open(file, schema.constData());
+        QVERIFY(model);
+        circleSegments(36, 5);
+        const Geometry g = fetch(model, instance(model, id));
+        sdaiCloseModel(model);
+        QCOMPARE(static_cast<int>(g.faces.size()), 1);
+        const Face& f = g.faces[0];
+        const int chords = static_cast<int>(f.lineCount / 2);
+        QVERIFY2(
+            chords >= qCeil(36 * angle / (2 * M_PI) - 1e-9), qPrintable(QString::number(chords)));
+        // Single-precision vertices: their own rounding is allowed for.
+        const double rounding = 1e-6 * radius;
+        double worst = 0;
+        for (std::int64_t i = f.lineStart; i + 1 < f.lineStart + f.lineCount; i += 2) {
+            const Point& a
+                = g.vertices[static_cast<std::size_t>(g.indices[static_cast<std::size_t>(i)])];
+            const Point& b
+                = g.vertices[static_cast<std::size_t>(g.indices[static_cast<std::size_t>(i + 1)])];
+            QVERIFY(std::fabs(std::hypot(a.x, a.y) - radius) <= rounding);
+            worst = std::max(worst, radius - std::hypot((a.x + b.x) / 2, (a.y + b.y) / 2));
+        }
+        QVERIFY2(worst <= millimetre + rounding,
+            qPrintable(QStringLiteral("%1 chords stray %2 from the arc").arg(chords).arg(worst)));
+        if (radius * (1 - std::cos(M_PI / 36)) < millimetre)
+            QCOMPARE(chords, qRound(36 * angle / (2 * M_PI)));
+    }
+
+    void largeDisksLoseLessThanTheirMillimetreBand()
+    {
+        // A disk of 2 m radius, 100 mm thick: the chords cut off less than the segments of a
+        // millimetre's depth all round would (2/3 of the circumference times a millimetre).
+        const SdaiModel model = open(ZELTA_TEST_DATA "/arcs-millimetres.ifc", "IFC4_ADD2_TC1.exp");
+        QVERIFY(model);
+        circleSegments(36, 5);
+        const Geometry g = fetch(model, instance(model, 34));
+        sdaiCloseModel(model);
+        const double r = 2000, h = 100;
+        const double lost = M_PI * r * r * h - g.volume();
+        QVERIFY2(lost >= 0 && lost <= 2.0 / 3 * 2 * M_PI * r * 1.0 * h,
+            qPrintable(QStringLiteral("volume lost %1").arg(lost)));
+    }
+
     void advancedBrepFacesFollowTheirSurfaces()
     {
         // A cylinder of radius 1 and height 2: a plane face at each end bounded by a circle,

@@ -77,7 +77,9 @@ private:
     bool offsetCurve(std::uint32_t curve, std::vector<Vec3>* points, int depth);
     bool alignmentCurve(std::uint32_t curve, std::vector<Vec3>* points);
     bool curveSegment(std::uint32_t segment, std::vector<Vec3>* points, int depth);
-    int arcSegments(double angle);
+    /// Chords for an arc of that angle and radius: the caller's share of a full circle, more
+    /// where a chord would stray more than a millimetre from the arc.
+    int arcSegments(double angle, double radius);
     void appendArc(const Vec3& centre, const Vec3& xAxis, const Vec3& yAxis, double rx, double ry,
         double start, double end, std::vector<Vec3>* points);
 

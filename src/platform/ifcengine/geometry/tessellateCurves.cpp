@@ -14,6 +14,8 @@ namespace ifcengine {
 namespace {
 
 constexpr int kMaxCurveDepth = 32;
+constexpr double kChordTolerance = 1e-3; // metres
+constexpr double kMostChordsPerTurn = 16384;
 constexpr std::size_t kMaxCurvePoints = 1u << 24;
 
 const E kCurveKinds[]
@@ -75,18 +77,29 @@ void integrateCurvature(double* x, double* y, double* angle, double k0, double k
 
 } // namespace
 
-int Tessellator::arcSegments(double angle)
+int Tessellator::arcSegments(double angle, double radius)
 {
     m_usesCircles = true;
     const double turns = std::fabs(angle) / (2 * kPi);
-    const int n = static_cast<int>(std::ceil(turns * m_segments - 1e-9));
-    return std::max(1, std::min(n, m_segments * 64));
+    double n = std::ceil(turns * m_segments - 1e-9);
+    // A chord of angle a strays r (1 - cos(a / 2)) from its arc. A file that states no length
+    // unit gives no millimetre to hold to.
+    const double metres = m_context.lengthUnitInMetres();
+    const double tolerance = metres > 0 ? kChordTolerance / metres : 0;
+    if (tolerance > 0 && std::isfinite(radius) && radius > tolerance) {
+        const double most = 2 * std::acos(1 - tolerance / radius);
+        if (most > 0)
+            n = std::max(n, std::ceil(std::fabs(angle) / most - 1e-9));
+    }
+    // Huge radii are bounded by a fixed number of chords per turn.
+    const double cap = std::max(64.0 * m_segments, std::ceil(turns * kMostChordsPerTurn));
+    return static_cast<int>(std::max(1.0, std::min(n, cap)));
 }
 
 void Tessellator::appendArc(const Vec3& centre, const Vec3& xAxis, const Vec3& yAxis, double rx,
     double ry, double start, double end, std::vector<Vec3>* points)
 {
-    const int n = arcSegments(end - start);
+    const int n = arcSegments(end - start, std::max(std::fabs(rx), std::fabs(ry)));
     const bool full = std::fabs(std::fabs(end - start) - 2 * kPi) < 1e-12;
     for (int i = 0; i <= n; ++i) {
         if (full && i == n) {
@@ -534,7 +547,7 @@ bool Tessellator::alignmentCurve(std::uint32_t c, std::vector<Vec3>* points)
             m_view.flag(g, A::IfcCircularArcSegment2D_IsCCW, &ccw);
             if (radius > 0) {
                 k0 = k1 = (ccw ? 1 : -1) / radius;
-                samples = arcSegments(length / radius);
+                samples = arcSegments(length / radius, radius);
             }
         } else if (m_view.is(g, E::IfcTransitionCurveSegment2D)) {
             double r0 = 0, r1 = 0;

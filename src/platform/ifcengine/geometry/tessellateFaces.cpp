@@ -497,16 +497,17 @@ bool Tessellator::surfaceFace(std::uint32_t surfaceInstance,
     if (v.is(surfaceInstance, E::IfcCylindricalSurface)
         && v.real(surfaceInstance, A::IfcCylindricalSurface_Radius, &r) && r > 0) {
         v.ref(surfaceInstance, A::IfcCylindricalSurface_Position, &position);
-        surface = ParametricSurface::cylinder(axis2Placement(position), r, arcSegments(2 * kPi));
+        surface = ParametricSurface::cylinder(axis2Placement(position), r, arcSegments(2 * kPi, r));
     } else if (v.is(surfaceInstance, E::IfcSphericalSurface)
         && v.real(surfaceInstance, A::IfcSphericalSurface_Radius, &r) && r > 0) {
         v.ref(surfaceInstance, A::IfcSphericalSurface_Position, &position);
-        surface = ParametricSurface::sphere(axis2Placement(position), r, arcSegments(2 * kPi));
+        surface = ParametricSurface::sphere(axis2Placement(position), r, arcSegments(2 * kPi, r));
     } else if (v.is(surfaceInstance, E::IfcToroidalSurface)
         && v.real(surfaceInstance, A::IfcToroidalSurface_MajorRadius, &r)
         && v.real(surfaceInstance, A::IfcToroidalSurface_MinorRadius, &r2) && r > 0 && r2 > 0) {
         v.ref(surfaceInstance, A::IfcToroidalSurface_Position, &position);
-        surface = ParametricSurface::torus(axis2Placement(position), r, r2, arcSegments(2 * kPi));
+        surface = ParametricSurface::torus(
+            axis2Placement(position), r, r2, arcSegments(2 * kPi, r + r2));
     } else if (v.is(surfaceInstance, E::IfcSurfaceOfLinearExtrusion)) {
         std::uint32_t swept = 0, direction = 0;
         Vec3 d;
@@ -539,8 +540,10 @@ bool Tessellator::surfaceFace(std::uint32_t surfaceInstance,
         std::vector<Vec3> curve3;
         for (const Vec2& q : p.curves[0].points)
             curve3.push_back(frame.apply(Vec3(q.x, q.y, 0)));
-        surface = ParametricSurface::revolution(
-            curve3, frame.apply(origin), frame.applyLinear(axis), arcSegments(2 * kPi));
+        surface
+            = ParametricSurface::revolution(curve3, frame.apply(origin), frame.applyLinear(axis),
+                arcSegments(2 * kPi,
+                    farthestFromAxis(curve3, frame.apply(origin), frame.applyLinear(axis))));
     } else if (v.is(surfaceInstance, E::IfcBSplineSurfaceWithKnots)) {
         std::int64_t ud = 0, vd = 0;
         std::vector<std::vector<std::int64_t>> controlRefs;
