@@ -324,6 +324,26 @@ private slots:
             qPrintable(QStringLiteral("volume %1, expected %2").arg(g.volume()).arg(volume)));
     }
 
+    void surfaceSweepsPutTheProfileXAxisOnTheSurfaceNormal()
+    {
+        // A 1 x 2 rectangle along a path in the plane z = 0: its x (1 wide) stands on the
+        // plane's normal, its y (2 wide) lies in the plane.
+        const SdaiModel model
+            = openData("#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,#7,1.,2.);\n"
+                       "#11=IFCCARTESIANPOINT((10.,0.,0.));#12=IFCCARTESIANPOINT((10.,10.,0.));\n"
+                       "#13=IFCPOLYLINE((#1,#11,#12));#14=IFCPLANE(#4);\n"
+                       "#20=IFCSURFACECURVESWEPTAREASOLID(#10,#4,#13,$,$,#14);\n"
+                + product("#20"));
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, 102));
+        sdaiCloseModel(model);
+        QVERIFY(!g.empty());
+        QCOMPARE(g.minimum().z, -0.5);
+        QCOMPARE(g.maximum().z, 0.5);
+        QCOMPARE(g.minimum().y, -1.0);
+        QCOMPARE(g.maximum().x, 11.0);
+    }
+
     void materialStylesColourUnstyledItems()
     {
         // Two walls of one layered material with a style; the second's item has its own.

@@ -76,7 +76,11 @@ private:
     bool bsplineCurve(std::uint32_t curve, std::vector<Vec3>* points);
     bool offsetCurve(std::uint32_t curve, std::vector<Vec3>* points, int depth);
     bool alignmentCurve(std::uint32_t curve, std::vector<Vec3>* points);
+    bool gradientCurve(std::uint32_t curve, std::vector<Vec3>* points, int depth);
     bool curveSegment(std::uint32_t segment, std::vector<Vec3>* points, int depth);
+    /// The length along a curve that one unit of its parameter covers (lines, circles and
+    /// clothoids; 1 for curves parameterized by length or not told apart).
+    double lengthPerParameter(std::uint32_t curve);
     /// Chords for an arc of that angle and radius: the caller's share of a full circle, more
     /// where a chord would stray more than a millimetre from the arc.
     int arcSegments(double angle, double radius);

@@ -18,10 +18,10 @@ constexpr double kChordTolerance = 1e-3; // metres
 constexpr double kMostChordsPerTurn = 16384;
 constexpr std::size_t kMaxCurvePoints = 1u << 24;
 
-const E kCurveKinds[]
-    = { E::IfcPolyline, E::IfcCompositeCurve, E::IfcTrimmedCurve, E::IfcCircle, E::IfcEllipse,
-          E::IfcLine, E::IfcIndexedPolyCurve, E::IfcBSplineCurveWithKnots, E::IfcOffsetCurve2D,
-          E::IfcOffsetCurve3D, E::IfcAlignmentCurve, E::IfcCurveSegment, E::IfcCurveSegment2D };
+const E kCurveKinds[] = { E::IfcPolyline, E::IfcCompositeCurve, E::IfcTrimmedCurve, E::IfcCircle,
+    E::IfcEllipse, E::IfcLine, E::IfcIndexedPolyCurve, E::IfcBSplineCurveWithKnots,
+    E::IfcOffsetCurve2D, E::IfcOffsetCurve3D, E::IfcAlignmentCurve, E::IfcCurveSegment,
+    E::IfcCurveSegment2D, E::IfcGradientCurve, E::IfcSegmentedReferenceCurve };
 
 E curveKind(const StepView& view, int type)
 {
@@ -33,6 +33,21 @@ E curveKind(const StepView& view, int type)
         }
     }
     return E::Count;
+}
+
+bool isParameterValue(std::string_view typeName)
+{
+    static const char kName[] = "IFCPARAMETERVALUE";
+    if (typeName.size() != sizeof(kName) - 1)
+        return false;
+    for (std::size_t i = 0; i < typeName.size(); ++i) {
+        const char c = typeName[i] >= 'a' && typeName[i] <= 'z'
+            ? static_cast<char>(typeName[i] - 'a' + 'A')
+            : typeName[i];
+        if (c != kName[i])
+            return false;
+    }
+    return true;
 }
 
 bool near(const Vec3& a, const Vec3& b)
@@ -164,6 +179,15 @@ bool Tessellator::curve(std::uint32_t c, std::vector<Vec3>* points, int depth)
         return offsetCurve(c, points, depth);
     case E::IfcAlignmentCurve:
         return alignmentCurve(c, points);
+    case E::IfcGradientCurve:
+        return gradientCurve(c, points, depth);
+    case E::IfcSegmentedReferenceCurve: {
+        // Its own segments give the cant, which a polyline has no place for: the curve runs
+        // as its base curve.
+        std::uint32_t base = 0;
+        return m_view.ref(c, A::IfcSegmentedReferenceCurve_BaseCurve, &base)
+            && curve(base, points, depth + 1);
+    }
     case E::IfcCurveSegment:
         return curveSegment(c, points, depth);
     default:
@@ -616,16 +640,111 @@ bool Tessellator::alignmentCurve(std::uint32_t c, std::vector<Vec3>* points)
     return true;
 }
 
+double Tessellator::lengthPerParameter(std::uint32_t c)
+{
+    if (m_view.is(c, E::IfcLine)) {
+        // p(u) = Pnt + u Dir, Dir a vector of its magnitude.
+        std::uint32_t dir = 0;
+        double magnitude = 1;
+        if (m_view.ref(c, A::IfcLine_Dir, &dir))
+            m_view.real(dir, A::IfcVector_Magnitude, &magnitude);
+        return std::fabs(magnitude);
+    }
+    if (m_view.is(c, E::IfcCircle)) {
+        // The parameter is the angle, in the file's plane angle unit.
+        double r = 0;
+        m_view.real(c, A::IfcCircle_Radius, &r);
+        return std::fabs(r) * m_context.planeAngleFactor();
+    }
+    if (m_view.is(c, E::IfcClothoid)) {
+        // s = A u sqrt(pi).
+        double a = 0;
+        m_view.real(c, A::IfcClothoid_ClothoidConstant, &a);
+        return std::fabs(a) * std::sqrt(kPi);
+    }
+    return 1;
+}
+
+bool Tessellator::gradientCurve(std::uint32_t c, std::vector<Vec3>* points, int depth)
+{
+    // The base curve gives x and y by the distance along it in plan; the gradient's own
+    // segments run in the plane of that distance (x) and the height (y), and give z.
+    std::uint32_t base = 0;
+    std::vector<Vec3> plan;
+    if (!m_view.ref(c, A::IfcGradientCurve_BaseCurve, &base) || !curve(base, &plan, depth + 1)
+        || plan.empty())
+        return false;
+    std::vector<std::uint32_t> segments;
+    m_view.refs(c, A::IfcCompositeCurve_Segments, &segments);
+    std::vector<Vec3> profile;
+    for (std::uint32_t s : segments) {
+        std::vector<Vec3> part;
+        if (curveSegment(s, &part, depth + 1))
+            appendJoined(&profile, part);
+    }
+    if (profile.empty()) {
+        m_context.log(QStringLiteral("#%1: gradient curve #%2 has no gradient; it runs flat.")
+                          .arg(m_view.id(m_current))
+                          .arg(m_view.id(c)));
+        points->insert(points->end(), plan.begin(), plan.end());
+        return true;
+    }
+    std::vector<double> along { 0 };
+    for (std::size_t k = 1; k < plan.size(); ++k) {
+        const Vec3 d = plan[k] - plan[k - 1];
+        along.push_back(along.back() + std::sqrt(d.x * d.x + d.y * d.y));
+    }
+    // Samples where either curve has a point, in the order of the distance.
+    std::vector<double> stations = along;
+    for (const Vec3& p : profile) {
+        if (p.x > 0 && p.x < along.back())
+            stations.push_back(p.x);
+    }
+    std::sort(stations.begin(), stations.end());
+    const double tolerance = 1e-9 * std::max(1.0, along.back());
+    std::size_t k = 0, g = 0;
+    double previous = -1e300;
+    for (double d : stations) {
+        if (d - previous <= tolerance)
+            continue;
+        previous = d;
+        while (k + 2 < plan.size() && along[k + 1] < d)
+            ++k;
+        const double span = plan.size() > 1 ? along[k + 1] - along[k] : 0;
+        const double f = span > 0 ? (d - along[k]) / span : 0;
+        const Vec3 xy = plan.size() > 1 ? plan[k] + (plan[k + 1] - plan[k]) * f : plan[0];
+        // Heights before the first and after the last gradient point keep those points' height.
+        while (g + 2 < profile.size() && profile[g + 1].x < d)
+            ++g;
+        double z = profile[0].y;
+        if (profile.size() > 1) {
+            const Vec3& a = profile[g];
+            const Vec3& b = profile[g + 1];
+            const double t = b.x > a.x ? std::max(0.0, std::min(1.0, (d - a.x) / (b.x - a.x))) : 0;
+            z = a.y + (b.y - a.y) * t;
+        }
+        points->push_back(Vec3(xy.x, xy.y, z));
+    }
+    return !points->empty();
+}
+
 bool Tessellator::curveSegment(std::uint32_t segment, std::vector<Vec3>* points, int depth)
 {
     if (!m_view.is(segment, E::IfcCurveSegment))
         return false;
     std::uint32_t placement = 0, parent = 0;
     double start = 0, length = 0;
+    std::string_view startType, lengthType;
     if (!m_view.ref(segment, A::IfcCurveSegment_ParentCurve, &parent)
-        || !m_view.real(segment, A::IfcCurveSegment_SegmentStart, &start)
-        || !m_view.real(segment, A::IfcCurveSegment_SegmentLength, &length))
+        || !m_view.typedReal(segment, A::IfcCurveSegment_SegmentStart, &start, &startType)
+        || !m_view.typedReal(segment, A::IfcCurveSegment_SegmentLength, &length, &lengthType))
         return false;
+    // Start and length may be given as parameters of the parent curve instead of lengths.
+    const double perParameter = lengthPerParameter(parent);
+    if (isParameterValue(startType))
+        start *= perParameter;
+    if (isParameterValue(lengthType))
+        length *= perParameter;
     const bool hasPlacement = m_view.ref(segment, A::IfcCurveSegment_Placement, &placement);
     // The parent curve by length from the segment start, in the parent's own coordinates;
     // the placement then puts the point at the segment start with its tangent along x.

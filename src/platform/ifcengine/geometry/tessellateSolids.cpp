@@ -380,10 +380,12 @@ bool Tessellator::directrixSweep(std::uint32_t item, const Transform& t, Piece* 
             m_view.direction(r, &reference);
     } else if (m_view.is(item, E::IfcSurfaceCurveSweptAreaSolid)
         && m_view.ref(item, A::IfcSurfaceCurveSweptAreaSolid_ReferenceSurface, &r)) {
-        // The profile's y axis follows the reference surface's normal (a plane's z axis).
+        // The profile's x axis follows the reference surface's normal (a plane's z axis).
         Transform plane;
-        if (planeTransform(r, &plane))
+        if (planeTransform(r, &plane)) {
+            rule = FrameRule::Fixed;
             reference = plane.axisZ();
+        }
     }
     reference = reference.normalized();
     if (reference.length() == 0)
