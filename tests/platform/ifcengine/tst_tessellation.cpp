@@ -10,6 +10,8 @@
 using namespace ifcengine;
 using namespace tessellationTest;
 
+Q_DECLARE_METATYPE(std::vector<Point>)
+
 namespace {
 
 // Shared head of the test files: the world placement #4 and a 2D origin placement #7.
@@ -544,6 +546,71 @@ private slots:
         QVERIFY(std::fabs(lo.z) < 1e-6 && std::fabs(hi.z - 2) < 1e-6);
         QVERIFY(std::fabs(hi.x - 1) < 1e-6 && lo.x >= -1 - 1e-6);
         sdaiCloseModel(model);
+    }
+
+    void bsplineSurfaceFacesAllAppear_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<std::vector<Point>>("middles");
+        // Bilinear sides between a square and the same turned 30 degrees above it; each
+        // side's middle is the mean of its corners.
+        std::vector<Point> sides;
+        const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+        const double bottom[4][2] = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } };
+        for (int i = 0; i < 4; ++i) {
+            double x = 0, y = 0;
+            for (int k : { i, (i + 1) % 4 }) {
+                const double dx = bottom[k][0] - 0.5, dy = bottom[k][1] - 0.5;
+                x += bottom[k][0] + 0.5 + c * dx - s * dy;
+                y += bottom[k][1] + 0.5 + s * dx + c * dy;
+            }
+            sides.push_back({ x / 4, y / 4, 0.5 });
+        }
+        QTest::newRow("twisted cube") << 100 << (2 + std::sqrt(3.0) / 2) / 3 << sides;
+        // A biquadratic top dipping to half its height at the middle.
+        QTest::newRow("basin") << 218 << 3 - 2.0 / 9 << std::vector<Point> { { 2.5, 0.5, 0.5 } };
+    }
+
+    void bsplineSurfaceFacesAllAppear()
+    {
+        QFETCH(int, id);
+        QFETCH(double, volume);
+        QFETCH(std::vector<Point>, middles);
+        const SdaiModel model = open(ZELTA_TEST_DATA "/bspline-faces.ifc", "IFC4_ADD2_TC1.exp");
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, id));
+        sdaiCloseModel(model);
+        // Flat triangles between points on the patches stray a little from them.
+        QVERIFY2(std::fabs(g.volume() - volume) <= 0.015 * volume,
+            qPrintable(QStringLiteral("volume %1, expected %2").arg(g.volume()).arg(volume)));
+        // Each curved face's middle point is there.
+        for (const Point& m : middles) {
+            bool found = false;
+            for (const Point& p : g.vertices)
+                found = found
+                    || (std::fabs(p.x - m.x) < 1e-5 && std::fabs(p.y - m.y) < 1e-5
+                        && std::fabs(p.z - m.z) < 1e-5);
+            QVERIFY2(found,
+                qPrintable(QStringLiteral("no point at (%1, %2, %3)").arg(m.x).arg(m.y).arg(m.z)));
+        }
+    }
+
+    void facesThatCannotBeLaidOnTheirSurfaceAreMadeFlat()
+    {
+        // The top's spline has knots that do not fit: the top is its flat outline, and a line
+        // says so.
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+        const SdaiModel model = open(ZELTA_TEST_DATA "/bspline-faces.ifc", "IFC4_ADD2_TC1.exp");
+        const Geometry g = model ? fetch(model, instance(model, 326)) : Geometry();
+        sdaiCloseModel(model);
+        qInstallMessageHandler(previous);
+        QVERIFY(model);
+        QVERIFY2(std::fabs(g.volume() - 1) < 1e-9, qPrintable(QString::number(g.volume())));
+        QVERIFY2(messages.filter("triangulated flat").size() == 1, qPrintable(messages.join('\n')));
     }
 
     void gridPlacementsMeetAtTheOffsetAxes()

@@ -447,12 +447,18 @@ bool Tessellator::face(std::uint32_t f, const Transform& t, Mesh* mesh,
         bool sameSense = true;
         m_view.flag(f, A::IfcFaceSurface_SameSense, &sameSense);
         Mesh curved;
-        if (surfaceFace(surface, loops, Transform(), &curved, depth + 1)) {
+        if (surfaceFace(surface, loops, Transform(), &curved, depth + 1)
+            && !curved.triangles.empty()) {
             if (!sameSense)
                 curved.flip();
             mesh->append(curved, &t);
             return true;
         }
+        m_context.log(QStringLiteral("#%1: face #%2 cannot be laid out on its surface #%3; its "
+                                     "outline is triangulated flat.")
+                          .arg(m_view.id(m_current))
+                          .arg(m_view.id(f))
+                          .arg(m_view.id(surface)));
     }
     std::vector<std::uint32_t> tris;
     if (!triangulatePolygon3D(loops, &tris))
@@ -613,13 +619,8 @@ bool Tessellator::surfaceFace(std::uint32_t surfaceInstance,
     } else {
         known = false;
     }
-    if (!known) {
-        m_context.log(QStringLiteral("#%1: face surface #%2 of an unsupported kind; its outline "
-                                     "is triangulated flat.")
-                          .arg(m_view.id(m_current))
-                          .arg(m_view.id(surfaceInstance)));
-        return false;
-    }
+    if (!known)
+        return false; // the caller falls back to the flat outline and says so
     Mesh local;
     if (!surface.triangulateFace(loops, true, &local))
         return false;
