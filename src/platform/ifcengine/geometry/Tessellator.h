@@ -48,13 +48,19 @@ public:
 
     /// World transform of an object placement; false (identity) when it cannot be read.
     bool objectPlacement(std::uint32_t placement, Transform* out, int depth = 0);
+    /// The transform of a local placement relative to another placement it is placed in (at
+    /// any depth), made from the placements between them only; false when base is not among
+    /// its parents.
+    bool relativePlacement(std::uint32_t placement, std::uint32_t base, Transform* out);
 
 private:
     std::shared_ptr<ProductGeometry> tessellateChecked(std::uint32_t instance);
     void productPieces(
         std::uint32_t product, const Transform& placement, bool bodyOnly, std::vector<Piece>* out);
     void representationItems(std::uint32_t shape, bool bodyOnly, std::vector<std::uint32_t>* out);
-    void cutOpenings(std::uint32_t product, std::vector<Piece>* pieces);
+    /// Cuts the product's openings from its pieces, which lie in the product's own coordinates
+    /// (placement maps them into the world).
+    void cutOpenings(std::uint32_t product, const Transform& placement, std::vector<Piece>* pieces);
     void applyMaterialStyle(std::uint32_t product, std::vector<Piece>* pieces);
     static std::shared_ptr<ProductGeometry> assemble(std::vector<Piece>& pieces);
 
@@ -67,7 +73,10 @@ private:
     bool pointAlongCurve(std::uint32_t curve, double distance, Vec3* point, Vec3* tangent);
 
     // Curves (tessellateCurves.cpp): points of a curve in its own coordinates.
+    /// Appends the curve's points; each curve is made once per product, and a product whose
+    /// curves pass the budget of points gets no more (the whole curve fails).
     bool curve(std::uint32_t curve, std::vector<Vec3>* points, int depth = 0);
+    bool makeCurve(std::uint32_t curve, std::vector<Vec3>* points, int depth);
     bool trimmedCurve(std::uint32_t curve, std::vector<Vec3>* points, int depth);
     bool conicPoints(
         std::uint32_t conic, double start, double end, bool forward, std::vector<Vec3>* points);
@@ -131,15 +140,47 @@ private:
 
     // Booleans and openings (tessellateBooleans.cpp)
     bool booleanResult(std::uint32_t item, const Transform& t, Piece* out, int depth);
+    bool differenceChain(std::uint32_t item, const Transform& t, Piece* out, int depth);
     bool operandMesh(std::uint32_t operand, const Transform& t, Piece* out, int depth);
+    bool makeOperand(std::uint32_t operand, const Transform& t, Piece* out, int depth);
     bool halfSpaceDifference(std::uint32_t halfSpace, const Transform& t, Piece* host, int depth);
-    void subtract(std::vector<Piece>& tools, Piece* host, std::uint32_t product);
+    void subtract(std::vector<Piece>& tools, Piece* host, std::uint32_t item);
+    /// Takes one Boolean operation from the product's budget; false (with a log line, once)
+    /// when it is spent.
+    bool spendBoolean(std::uint32_t item);
+
+    // The product's budget (Tessellator.cpp): a small file must not cost exponential time or
+    // memory. Triangles and pieces beyond it leave the product without geometry.
+    /// Counts a piece made; false when the budget is spent.
+    bool spendPiece(const Mesh& mesh);
 
     GeometryContext& m_context;
     const StepView& m_view;
     int m_segments = 36;
     bool m_usesCircles = false;
     std::uint32_t m_current = 0; // the instance being tessellated, for diagnostics
+
+    // What one product may spend and has spent, and what it made that its graph may use again:
+    // Boolean operands by (item, transform) and curves by instance (in their own coordinates).
+    struct Budget
+    {
+        std::size_t booleans = 0, pieces = 0, triangles = 0, curvePoints = 0;
+        bool booleansSpent = false, piecesSpent = false, curvesSpent = false;
+    };
+    struct KnownOperand
+    {
+        Transform transform;
+        Piece piece;
+        bool made = false;
+    };
+    struct KnownCurve
+    {
+        std::vector<Vec3> points; // empty when the curve could not be made
+        bool usesCircles = false;
+    };
+    Budget m_budget;
+    std::unordered_map<std::uint64_t, KnownOperand> m_operands;
+    std::unordered_map<std::uint32_t, KnownCurve> m_curves;
     // Small direct-mapped caches of placements and styled items: placements of a storey or
     // styles of a kind repeat from product to product, and the memory stays fixed.
     static constexpr std::size_t kCacheSize = 512;

@@ -85,8 +85,9 @@ bool mapTool(const Prism& host, const Transform& toHost, const Prism& tool, Tool
 void addRegion(const Region& region, double t, bool up, Mesh* mesh)
 {
     for (const auto& group : region) {
+        // Holes of the planar operations' results may touch each other at a point.
         std::vector<std::uint32_t> tris;
-        if (!triangulatePolygon(group, &tris))
+        if (!MeshBoolean::triangulate(group, &tris) && !triangulatePolygon(group, &tris))
             continue;
         const std::uint32_t base = static_cast<std::uint32_t>(mesh->vertices.size());
         for (const Loop2D& l : group) {

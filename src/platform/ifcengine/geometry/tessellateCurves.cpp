@@ -16,7 +16,8 @@ namespace {
 constexpr int kMaxCurveDepth = 32;
 constexpr double kChordTolerance = 1e-3; // metres
 constexpr double kMostChordsPerTurn = 16384;
-constexpr std::size_t kMaxCurvePoints = 1u << 24;
+// Points of all curves of one product together (copies of a curve included).
+constexpr std::size_t kMostCurvePoints = 1u << 20;
 
 const E kCurveKinds[] = { E::IfcPolyline, E::IfcCompositeCurve, E::IfcTrimmedCurve, E::IfcCircle,
     E::IfcEllipse, E::IfcLine, E::IfcIndexedPolyCurve, E::IfcBSplineCurveWithKnots,
@@ -128,8 +129,42 @@ void Tessellator::appendArc(const Vec3& centre, const Vec3& xAxis, const Vec3& y
 
 bool Tessellator::curve(std::uint32_t c, std::vector<Vec3>* points, int depth)
 {
-    if (depth > kMaxCurveDepth || !m_view.valid(c))
+    if (depth > kMaxCurveDepth || !m_view.valid(c) || m_budget.curvesSpent)
         return false;
+    auto known = m_curves.find(c);
+    if (known == m_curves.end()) {
+        KnownCurve made;
+        const bool circlesBefore = m_usesCircles;
+        m_usesCircles = false;
+        if (!makeCurve(c, &made.points, depth))
+            made.points.clear();
+        made.usesCircles = m_usesCircles;
+        m_usesCircles = circlesBefore || m_usesCircles;
+        if (m_budget.curvesSpent)
+            return false;
+        known = m_curves.emplace(c, std::move(made)).first;
+    } else {
+        m_usesCircles = m_usesCircles || known->second.usesCircles;
+    }
+    const std::vector<Vec3>& made = known->second.points;
+    if (made.empty())
+        return false;
+    // Copies count too: a curve used twice at each level of a graph doubles per level.
+    m_budget.curvePoints += made.size();
+    if (m_budget.curvePoints > kMostCurvePoints) {
+        m_budget.curvesSpent = true;
+        m_context.log(QStringLiteral("#%1: its curves pass %2 points (at #%3); they are left out.")
+                          .arg(m_view.id(m_current))
+                          .arg(kMostCurvePoints)
+                          .arg(m_view.id(c)));
+        return false;
+    }
+    points->insert(points->end(), made.begin(), made.end());
+    return true;
+}
+
+bool Tessellator::makeCurve(std::uint32_t c, std::vector<Vec3>* points, int depth)
+{
     const E kind = curveKind(m_view, m_view.type(c));
     switch (kind) {
     case E::IfcPolyline: {
@@ -152,16 +187,19 @@ bool Tessellator::curve(std::uint32_t c, std::vector<Vec3>* points, int depth)
                 bool sameSense = true;
                 m_view.flag(s, A::IfcCompositeCurveSegment_SameSense, &sameSense);
                 if (!m_view.ref(s, A::IfcCompositeCurveSegment_ParentCurve, &parent)
-                    || !curve(parent, &part, depth + 1))
+                    || !curve(parent, &part, depth + 1)) {
+                    if (m_budget.curvesSpent)
+                        return false;
                     continue;
+                }
                 if (!sameSense)
                     std::reverse(part.begin(), part.end());
             } else if (!curveSegment(s, &part, depth + 1)) {
+                if (m_budget.curvesSpent)
+                    return false;
                 continue;
             }
             appendJoined(points, part);
-            if (points->size() > kMaxCurvePoints)
-                return false;
         }
         return !points->empty();
     }
