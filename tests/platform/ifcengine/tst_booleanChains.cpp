@@ -93,6 +93,37 @@ private slots:
         QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
     }
 
+    void openingsGoThroughWallsOfAnyOutline_data()
+    {
+        // A wall with mitred ends, 8.73 in all, turned and placed far away; its openings are
+        // relative to it and pass through both its faces.
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("opening");
+        QTest::addColumn<double>("kept");
+        QTest::addColumn<double>("depth");
+        QTest::newRow("a door as deep as the wall") << 23 << 41 << 8.73 << 0.3;
+        QTest::newRow("a round window through the wall clipped by a sloping plane")
+            << 58 << 66 << 8.73 * 2.5 / 3 << 0.5;
+    }
+
+    void openingsGoThroughWallsOfAnyOutline()
+    {
+        QFETCH(int, id);
+        QFETCH(int, opening);
+        QFETCH(double, kept);
+        QFETCH(double, depth);
+        const SdaiModel model = open(ZELTA_TEST_DATA "/punched-walls.ifc", "IFC4_ADD2_TC1.exp");
+        QVERIFY(model);
+        // The hole is the opening's outline (its volume over its depth) times the wall's 0.3.
+        const double hole = fetchNearOrigin(model, opening).volume() / depth * 0.3;
+        const Geometry g = fetchNearOrigin(model, id);
+        sdaiCloseModel(model);
+        QVERIFY2(std::fabs(g.volume() - (kept - hole)) <= 1e-6 * kept,
+            qPrintable(QStringLiteral("volume %1, expected %2").arg(g.volume()).arg(kept - hole)));
+        const QStringList said = g_messages.filter(QStringLiteral("#%1:").arg(id));
+        QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+    }
+
     void aCutThatCannotBeMadeIsLeftOutAndSaid()
     {
         // The middle cut is an open shell: the other two are made, and the line names the

@@ -8,12 +8,15 @@
 #include "platform/ifcengine/geometry/planeClip.h"
 #include "platform/ifcengine/geometry/polygonTriangulation.h"
 #include "platform/ifcengine/geometry/prismCut.h"
+#include "platform/ifcengine/geometry/punchThrough.h"
 
 #include <QtTest>
 
 #include <cmath>
 
 using namespace ifcengine;
+
+Q_DECLARE_METATYPE(ifcengine::Vec3)
 
 namespace {
 
@@ -235,6 +238,68 @@ private slots:
         crossed.append(box(Vec3(0.5, 0, 1.2), Vec3(2, 0.5, 0.5)));
         QVERIFY(!MeshBoolean::apply(wall, crossed, MeshBoolean::Operation::Difference, &out, &why));
         QVERIFY(QString::fromStdString(why).contains("intersects itself"));
+    }
+
+    void holesThatTouchAtAPointAreTriangulated()
+    {
+        // Two holes sharing a corner, as the planar operations give pockets side by side.
+        const std::vector<Loop2D> loops { rectangle(-5, -5, 5, 5),
+            { Vec2(-2.5, -1.5), Vec2(-2.5, 1.5), Vec2(0.5, 1.5), Vec2(0.5, -1.5) },
+            { Vec2(0.5, -2.5), Vec2(0.5, -1.5), Vec2(1.5, -1.5), Vec2(1.5, -2.5) } };
+        std::vector<std::uint32_t> tris;
+        QVERIFY(MeshBoolean::triangulate(loops, &tris));
+        QCOMPARE(triangleArea(loops, tris), 90.0);
+    }
+
+    void pocketsThatTouchAreCutWhole()
+    {
+        // A pocket from the middle up and a hole through, touching along an edge.
+        const Prism host
+            = prism(Vec3(), Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 3), rectangle(-5, -5, 5, 5));
+        const Prism pocket = prism(Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 2),
+            rectangle(-2.5, -1.5, 0.5, 1.5));
+        const Prism hole = prism(
+            Vec3(), Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 3), rectangle(0.5, -2.5, 1.5, -1.5));
+        Mesh out;
+        std::vector<std::size_t> rest;
+        QVERIFY(cutPrism(host, { &pocket, &hole }, &out, &rest));
+        QVERIFY(rest.empty());
+        QCOMPARE(out.volume(), 300.0 - 18 - 3);
+    }
+
+    void prismsPunchThroughWallsOfAnyOutline_data()
+    {
+        QTest::addColumn<Vec3>("origin");
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<bool>("punched");
+        // The wall: 0.3 thick along y, mitred ends, 3 high; the tool a 1 x 2 rectangle along y
+        // (a window between 0.5 and 2.5 high).
+        QTest::newRow("as deep as the wall") << Vec3(3, 0, 1.5) << 0.3 << true;
+        QTest::newRow("deeper than the wall") << Vec3(3, -0.2, 1.5) << 0.7 << true;
+        QTest::newRow("a niche, not through") << Vec3(3, -0.2, 1.5) << 0.4 << false;
+        QTest::newRow("through the mitred end") << Vec3(0.1, -0.2, 1.5) << 0.7 << false;
+        QTest::newRow("through the top") << Vec3(3, -0.2, 2.5) << 0.7 << false;
+        // Down to the floor it opens the wall's base as well: that is for the exact Boolean.
+        QTest::newRow("a door from the floor") << Vec3(3, -0.2, 1) << 0.7 << false;
+    }
+
+    void prismsPunchThroughWallsOfAnyOutline()
+    {
+        QFETCH(Vec3, origin);
+        QFETCH(double, depth);
+        QFETCH(bool, punched);
+        Mesh wall;
+        QVERIFY(extrudeAreas({ { { Vec2(0, 0), Vec2(10, 0), Vec2(9.7, 0.3), Vec2(0.3, 0.3) } } },
+            Transform(), Vec3(0, 0, 3), &wall));
+        // Profile axes x and z, swept along y.
+        const Prism tool = prism(
+            origin, Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(0, depth, 0), rectangle(-0.5, -1, 0.5, 1));
+        Mesh out;
+        QCOMPARE(punchThrough(wall, tool, &out), punched);
+        if (punched) {
+            QVERIFY(out.isClosed());
+            QVERIFY(std::fabs(out.volume() - (8.73 - 0.6)) < 1e-12);
+        }
     }
 
     void regionDifferencesKeepHoles()

@@ -52,6 +52,7 @@ struct Piece
     bool solid = false;
     std::shared_ptr<const Prism> prism;
     std::vector<PlaneClip> clips;
+    bool openingsCut = false; ///< the product's openings were cut from it already
 };
 
 /// The pieces of a representation map's items in the map's own coordinates, as shared by every

@@ -85,6 +85,7 @@ std::shared_ptr<ProductGeometry> Tessellator::tessellate(std::uint32_t instance,
     m_usesCircles = false;
     m_current = instance;
     m_budget = Budget();
+    m_openings = nullptr;
     std::shared_ptr<ProductGeometry> geometry;
     try {
         geometry = tessellateChecked(instance);
@@ -116,9 +117,13 @@ std::shared_ptr<ProductGeometry> Tessellator::tessellateChecked(std::uint32_t in
         std::uint32_t p = 0;
         if (m_view.ref(instance, A::IfcProduct_ObjectPlacement, &p))
             objectPlacement(p, &placement);
+        std::vector<Piece> openings;
+        openingTools(instance, placement, &openings);
+        m_openings = openings.empty() ? nullptr : &openings;
         productPieces(instance, Transform(), false, &pieces);
+        m_openings = nullptr;
         applyMaterialStyle(instance, &pieces);
-        cutOpenings(instance, placement, &pieces);
+        cutOpenings(instance, openings, &pieces);
     } else if (m_view.is(instance, E::IfcRelSpaceBoundary)) {
         // Space boundaries are given in the coordinates of their space.
         std::uint32_t space = 0, p = 0, connection = 0, geometry = 0;

@@ -58,9 +58,8 @@ private:
     void productPieces(
         std::uint32_t product, const Transform& placement, bool bodyOnly, std::vector<Piece>* out);
     void representationItems(std::uint32_t shape, bool bodyOnly, std::vector<std::uint32_t>* out);
-    /// Cuts the product's openings from its pieces, which lie in the product's own coordinates
-    /// (placement maps them into the world).
-    void cutOpenings(std::uint32_t product, const Transform& placement, std::vector<Piece>* pieces);
+    /// Cuts the product's openings (openingTools) from its pieces that have not had them cut.
+    void cutOpenings(std::uint32_t product, std::vector<Piece>& tools, std::vector<Piece>* pieces);
     void applyMaterialStyle(std::uint32_t product, std::vector<Piece>* pieces);
     static std::shared_ptr<ProductGeometry> assemble(std::vector<Piece>& pieces);
 
@@ -143,8 +142,25 @@ private:
     bool differenceChain(std::uint32_t item, const Transform& t, Piece* out, int depth);
     bool operandMesh(std::uint32_t operand, const Transform& t, Piece* out, int depth);
     bool makeOperand(std::uint32_t operand, const Transform& t, Piece* out, int depth);
-    bool halfSpaceDifference(std::uint32_t halfSpace, const Transform& t, Piece* host, int depth);
+    /// Cuts a half space from the host: a plane clip, or with a bounded half space that the host
+    /// does not lie within, an exact difference with the bounded solid, which is appended to
+    /// later instead of cut at once when later is given.
+    bool halfSpaceDifference(std::uint32_t halfSpace, const Transform& t, Piece* host, int depth,
+        std::vector<Piece>* later = nullptr);
     void subtract(std::vector<Piece>& tools, Piece* host, std::uint32_t item);
+    /// Cuts the tools that are prisms along the host's prism in its profile plane (then the
+    /// host's clips waiting on it); returns the tools left to cut exactly. With exactFollows,
+    /// a result whose cuts touch each other (which the exact Boolean could not take) is not
+    /// kept and every tool is left.
+    std::vector<Piece*> cutPrisms(
+        std::vector<Piece>& tools, Piece* host, std::uint32_t item, bool exactFollows);
+    /// Cuts what cutPrisms left: prisms that pass right through the host by punching, the rest
+    /// with the exact Boolean.
+    void cutExactly(const std::vector<Piece*>& tools, Piece* host, std::uint32_t item);
+    void cutWithExactBoolean(const std::vector<Piece*>& tools, Piece* host, std::uint32_t item);
+    /// The product's openings in its own coordinates, made before its items so that a chain
+    /// of cuts can take them with its own.
+    void openingTools(std::uint32_t product, const Transform& placement, std::vector<Piece>* out);
     /// Takes one Boolean operation from the product's budget; false (with a log line, once)
     /// when it is spent.
     bool spendBoolean(std::uint32_t item);
@@ -179,6 +195,8 @@ private:
         bool usesCircles = false;
     };
     Budget m_budget;
+    // The openings of the product being made, for the chain of cuts of its body to take.
+    std::vector<Piece>* m_openings = nullptr;
     std::unordered_map<std::uint64_t, KnownOperand> m_operands;
     std::unordered_map<std::uint32_t, KnownCurve> m_curves;
     // Small direct-mapped caches of placements and styled items: placements of a storey or

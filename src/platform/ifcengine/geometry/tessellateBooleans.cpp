@@ -10,6 +10,7 @@
 #include "platform/ifcengine/geometry/meshBuilders.h"
 #include "platform/ifcengine/geometry/planeClip.h"
 #include "platform/ifcengine/geometry/prismCut.h"
+#include "platform/ifcengine/geometry/punchThrough.h"
 
 #include <QStringList>
 
@@ -339,9 +340,12 @@ bool Tessellator::differenceChain(std::uint32_t item, const Transform& t, Piece*
     if (chainStyle)
         host.material = chainStyle;
     std::vector<Piece> tools;
+    std::vector<std::uint32_t> halfSpaces;
+    bool bounded = false;
     for (std::uint32_t cut : cuts) {
         if (m_view.is(cut, E::IfcHalfSpaceSolid)) {
-            halfSpaceDifference(cut, t, &host, depth + 1);
+            halfSpaces.push_back(cut);
+            bounded = bounded || m_view.is(cut, E::IfcPolygonalBoundedHalfSpace);
             continue;
         }
         Piece tool;
@@ -355,14 +359,28 @@ bool Tessellator::differenceChain(std::uint32_t item, const Transform& t, Piece*
         }
         tools.push_back(std::move(tool));
     }
-    subtract(tools, &host, item);
+    // A chain that is an item of the product's body takes the product's openings with its
+    // own cuts: they are prisms more often than not, and cut in the profile plane before the
+    // half spaces clip the host, they spare the exact Boolean.
+    if (depth == 1 && m_openings) {
+        tools.insert(tools.end(), m_openings->begin(), m_openings->end());
+        host.openingsCut = true;
+    }
+    // Prisms first, then the half spaces, then whatever is left, exactly and together.
+    std::vector<Piece*> rest = cutPrisms(tools, &host, item, bounded || tools.size() > 1);
+    std::vector<Piece> boundedSolids;
+    for (std::uint32_t h : halfSpaces)
+        halfSpaceDifference(h, t, &host, depth + 1, &boundedSolids);
+    for (Piece& b : boundedSolids)
+        rest.push_back(&b);
+    cutExactly(rest, &host, item);
     *out = std::move(host);
     out->item = item;
     return true;
 }
 
 bool Tessellator::halfSpaceDifference(
-    std::uint32_t halfSpace, const Transform& t, Piece* host, int depth)
+    std::uint32_t halfSpace, const Transform& t, Piece* host, int depth, std::vector<Piece>* later)
 {
     std::uint32_t base = 0;
     Transform plane;
@@ -423,6 +441,10 @@ bool Tessellator::halfSpaceDifference(
             tool.mesh = std::move(bounded);
             tool.solid = true;
             tool.item = halfSpace;
+            if (later) {
+                later->push_back(std::move(tool));
+                return true;
+            }
             std::vector<Piece> tools;
             tools.push_back(std::move(tool));
             subtract(tools, host, halfSpace);
@@ -448,11 +470,17 @@ bool Tessellator::halfSpaceDifference(
 
 void Tessellator::subtract(std::vector<Piece>& tools, Piece* host, std::uint32_t item)
 {
+    cutExactly(cutPrisms(tools, host, item, true), host, item);
+}
+
+std::vector<Piece*> Tessellator::cutPrisms(
+    std::vector<Piece>& tools, Piece* host, std::uint32_t item, bool exactFollows)
+{
+    std::vector<Piece*> relevant;
     if (host->mesh.triangles.empty())
-        return;
+        return relevant;
     const Box3 hostBox = host->mesh.bounds();
     const double tolerance = 1e-9 * std::max(1.0, hostBox.diagonal());
-    std::vector<Piece*> relevant;
     for (Piece& t : tools) {
         if (t.mesh.triangles.empty() || !t.mesh.bounds().overlaps(hostBox, tolerance))
             continue;
@@ -461,49 +489,83 @@ void Tessellator::subtract(std::vector<Piece>& tools, Piece* host, std::uint32_t
             host->mesh = Mesh();
             host->prism = nullptr;
             host->clips.clear();
-            return;
+            return {};
         }
         relevant.push_back(&t);
     }
-    if (relevant.empty())
-        return;
+    if (relevant.empty() || !host->prism)
+        return relevant;
     // Prisms along the host's direction are cut in its profile plane; clips waiting on the
     // host are made after.
-    if (host->prism) {
-        std::vector<const Prism*> prisms;
-        std::vector<Piece*> withPrism, without;
-        for (Piece* t : relevant) {
-            if (t->prism && t->clips.empty()) {
-                prisms.push_back(t->prism.get());
-                withPrism.push_back(t);
-            } else {
-                without.push_back(t);
-            }
-        }
-        std::vector<std::size_t> rest;
-        Mesh cut;
-        // Cuts that touch each other leave edges of four faces, which the exact Boolean cannot
-        // take; when tools remain for it, they are all cut there instead.
-        if (!prisms.empty() && spendBoolean(item) && cutPrism(*host->prism, prisms, &cut, &rest)
-            && (rest.size() + without.size() == 0 || cut.isClosed())) {
-            for (const PlaneClip& c : host->clips) {
-                Mesh clipped;
-                if (!clipByPlane(cut, c.point, c.keep, &clipped)) {
-                    cut = Mesh();
-                    break;
-                }
-                cut = std::move(clipped);
-            }
-            host->mesh = std::move(cut);
-            host->prism = nullptr;
-            host->clips.clear();
-            relevant = without;
-            for (std::size_t k : rest)
-                relevant.push_back(withPrism[k]);
+    std::vector<const Prism*> prisms;
+    std::vector<Piece*> withPrism, without;
+    for (Piece* t : relevant) {
+        if (t->prism && t->clips.empty()) {
+            prisms.push_back(t->prism.get());
+            withPrism.push_back(t);
+        } else {
+            without.push_back(t);
         }
     }
+    std::vector<std::size_t> rest;
+    Mesh cut;
+    // Cuts that touch each other leave edges of four faces, which the exact Boolean cannot
+    // take; when tools remain for it, they are all cut there instead.
+    if (prisms.empty() || !spendBoolean(item) || !cutPrism(*host->prism, prisms, &cut, &rest)
+        || ((exactFollows || !rest.empty() || !without.empty()) && !cut.isClosed()))
+        return relevant;
+    for (const PlaneClip& c : host->clips) {
+        Mesh clipped;
+        if (!clipByPlane(cut, c.point, c.keep, &clipped)) {
+            cut = Mesh();
+            break;
+        }
+        cut = std::move(clipped);
+    }
+    host->mesh = std::move(cut);
+    host->prism = nullptr;
+    host->clips.clear();
+    relevant = without;
+    for (std::size_t k : rest)
+        relevant.push_back(withPrism[k]);
+    return relevant;
+}
+
+void Tessellator::cutExactly(const std::vector<Piece*>& tools, Piece* host, std::uint32_t item)
+{
+    if (tools.empty() || host->mesh.triangles.empty())
+        return;
+    // Prisms that pass right through two faces of the host (a window through a wall of any
+    // outline) are punched through those faces; the others go through the exact Boolean first,
+    // while the host is simplest.
+    std::vector<Piece*> punched, relevant;
+    for (Piece* t : tools)
+        (t->prism && t->clips.empty() ? punched : relevant).push_back(t);
+    cutWithExactBoolean(relevant, host, item);
+    std::vector<Piece*> rest;
+    for (Piece* t : punched) {
+        Mesh result;
+        if (host->mesh.triangles.empty())
+            break;
+        if (!t->mesh.bounds().overlaps(host->mesh.bounds()))
+            continue;
+        if (spendBoolean(item) && punchThrough(host->mesh, *t->prism, &result)) {
+            host->mesh = std::move(result);
+            host->prism = nullptr;
+            host->clips.clear();
+        } else {
+            rest.push_back(t);
+        }
+    }
+    cutWithExactBoolean(rest, host, item);
+}
+
+void Tessellator::cutWithExactBoolean(
+    const std::vector<Piece*>& relevant, Piece* host, std::uint32_t item)
+{
     if (relevant.empty() || host->mesh.triangles.empty())
         return;
+    const double tolerance = 1e-9 * std::max(1.0, host->mesh.bounds().diagonal());
     // Tools apart from each other go in together, as one mesh.
     std::vector<std::vector<Piece*>> groups;
     for (Piece* t : relevant) {
@@ -560,8 +622,8 @@ void Tessellator::subtract(std::vector<Piece>& tools, Piece* host, std::uint32_t
     host->clips.clear();
 }
 
-void Tessellator::cutOpenings(
-    std::uint32_t product, const Transform& hostPlacement, std::vector<Piece>* pieces)
+void Tessellator::openingTools(
+    std::uint32_t product, const Transform& hostPlacement, std::vector<Piece>* tools)
 {
     std::vector<std::uint32_t> openings;
     m_context.openings(product, &openings);
@@ -571,7 +633,6 @@ void Tessellator::cutOpenings(
     hostPlacement.inverse(&toHost);
     std::uint32_t hostPlacementInstance = 0;
     m_view.ref(product, A::IfcProduct_ObjectPlacement, &hostPlacementInstance);
-    std::vector<Piece> tools;
     for (std::uint32_t o : openings) {
         // The opening in the host's coordinates: through the placements between them when it
         // is placed relative to its host (as it nearly always is), so that far-away world
@@ -591,7 +652,7 @@ void Tessellator::cutOpenings(
                 continue;
             part.item = o; // failures name the opening
             if (part.solid)
-                tools.push_back(std::move(part));
+                tools->push_back(std::move(part));
             else
                 m_context.log(QStringLiteral("#%1: opening #%2 does not bound a volume; it is "
                                              "not cut from its host.")
@@ -599,10 +660,15 @@ void Tessellator::cutOpenings(
                                   .arg(m_view.id(o)));
         }
     }
+}
+
+void Tessellator::cutOpenings(
+    std::uint32_t product, std::vector<Piece>& tools, std::vector<Piece>* pieces)
+{
     if (tools.empty())
         return;
     for (Piece& host : *pieces) {
-        if (host.mesh.triangles.empty())
+        if (host.mesh.triangles.empty() || host.openingsCut)
             continue;
         if (!host.solid) {
             bool touched = false;
