@@ -75,7 +75,22 @@ Tessellator::Tessellator(GeometryContext& context)
     , m_view(context.view())
     , m_placements(new CachedPlacement[kCacheSize])
     , m_styles(new CachedStyle[kCacheSize])
+    , m_points(new CachedPoint[kPointCacheSize])
 { }
+
+bool Tessellator::point(std::uint32_t instance, Vec3* out)
+{
+    CachedPoint& cached = m_points[instance % kPointCacheSize];
+    if (cached.point == instance) {
+        *out = cached.p;
+        return true;
+    }
+    if (!m_view.point(instance, out))
+        return false;
+    cached.point = instance;
+    cached.p = *out;
+    return true;
+}
 
 Tessellator::~Tessellator() = default;
 

@@ -212,8 +212,18 @@ private:
         std::uint64_t key = UINT64_MAX;
         std::uint32_t material = 0;
     };
+    // Points of faceted B-reps are shared by the faces round them: each is read once.
+    static constexpr std::size_t kPointCacheSize = 4096;
+    struct CachedPoint
+    {
+        std::uint32_t point = UINT32_MAX;
+        Vec3 p;
+    };
+    /// The coordinates of an IfcCartesianPoint, through the cache.
+    bool point(std::uint32_t instance, Vec3* out);
     std::unique_ptr<CachedPlacement[]> m_placements;
     std::unique_ptr<CachedStyle[]> m_styles;
+    std::unique_ptr<CachedPoint[]> m_points;
 };
 
 } // namespace ifcengine

@@ -289,8 +289,8 @@ bool Tessellator::edgePoints(
     Vec3 sp, ep;
     if (!m_view.ref(e, A::IfcEdge_EdgeStart, &start) || !m_view.ref(e, A::IfcEdge_EdgeEnd, &end)
         || !m_view.ref(start, A::IfcVertexPoint_VertexGeometry, &startPoint)
-        || !m_view.ref(end, A::IfcVertexPoint_VertexGeometry, &endPoint)
-        || !m_view.point(startPoint, &sp) || !m_view.point(endPoint, &ep))
+        || !m_view.ref(end, A::IfcVertexPoint_VertexGeometry, &endPoint) || !point(startPoint, &sp)
+        || !point(endPoint, &ep))
         return false;
     std::vector<Vec3> pts { sp };
     std::vector<std::uint64_t> ks { pointKey(startPoint) };
@@ -362,7 +362,7 @@ bool Tessellator::faceLoop(
         m_view.refs(loop, A::IfcPolyLoop_Polygon, &refs);
         Vec3 p;
         for (std::uint32_t r : refs) {
-            if (m_view.point(r, &p)) {
+            if (point(r, &p)) {
                 points->push_back(p);
                 keys->push_back(pointKey(r));
             }
