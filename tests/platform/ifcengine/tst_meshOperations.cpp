@@ -5,6 +5,7 @@
 
 #include "platform/ifcengine/geometry/MeshBoolean.h"
 #include "platform/ifcengine/geometry/meshBuilders.h"
+#include "platform/ifcengine/geometry/planarDifference.h"
 #include "platform/ifcengine/geometry/planeClip.h"
 #include "platform/ifcengine/geometry/polygonTriangulation.h"
 #include "platform/ifcengine/geometry/prismCut.h"
@@ -17,6 +18,7 @@
 using namespace ifcengine;
 
 Q_DECLARE_METATYPE(ifcengine::Vec3)
+Q_DECLARE_METATYPE(QVector<ifcengine::Loop2D>)
 
 namespace {
 
@@ -238,6 +240,57 @@ private slots:
         crossed.append(box(Vec3(0.5, 0, 1.2), Vec3(2, 0.5, 0.5)));
         QVERIFY(!MeshBoolean::apply(wall, crossed, MeshBoolean::Operation::Difference, &out, &why));
         QVERIFY(QString::fromStdString(why).contains("intersects itself"));
+    }
+
+    void planarDifferencesTakeTheShortWaysRight_data()
+    {
+        QTest::addColumn<QVector<Loop2D>>("tools");
+        QTest::addColumn<double>("area");
+        // A wall 10 x 3 seen in its plane.
+        auto circle = [](double x, double y, double r) {
+            Loop2D l;
+            for (int k = 0; k < 36; ++k)
+                l.push_back(Vec2(x + r * std::cos(k * M_PI / 18), y + r * std::sin(k * M_PI / 18)));
+            return l;
+        };
+        const double disk = 18 * std::sin(M_PI / 18) * 0.25;
+        QTest::newRow("a window inside") << QVector<Loop2D> { rectangle(1, 1, 2, 2) } << 29.0;
+        QTest::newRow("a door from the floor")
+            << QVector<Loop2D> { rectangle(4, -0.5, 5, 2) } << 28.0;
+        QTest::newRow("windows overlapping")
+            << QVector<Loop2D> { rectangle(1, 1, 3, 2), rectangle(2, 1.5, 4, 2.5) } << 26.5;
+        QTest::newRow("windows touching at a corner")
+            << QVector<Loop2D> { rectangle(1, 1, 2, 2), rectangle(2, 2, 3, 2.8) } << 28.2;
+        QTest::newRow("windows side by side")
+            << QVector<Loop2D> { rectangle(1, 1, 2, 2), rectangle(2, 1, 3, 2) } << 28.0;
+        QTest::newRow("a round window inside")
+            << QVector<Loop2D> { circle(5, 1.5, 0.5) } << 30 - disk;
+        QTest::newRow("a round window across the top")
+            << QVector<Loop2D> { circle(5, 3, 0.5) } << 30 - disk / 2;
+        QTest::newRow("a tool bigger than the wall")
+            << QVector<Loop2D> { rectangle(-1, -1, 11, 4) } << 0.0;
+    }
+
+    void planarDifferencesTakeTheShortWaysRight()
+    {
+        QFETCH(QVector<Loop2D>, tools);
+        QFETCH(double, area);
+        const MeshBoolean::Region wall { { rectangle(0, 0, 10, 3) } };
+        MeshBoolean::Region cut;
+        for (const Loop2D& t : tools)
+            cut.push_back({ t });
+        MeshBoolean::Region result;
+        QVERIFY(planarDifference(wall, cut, &result));
+        double sum = 0;
+        for (const auto& group : result) {
+            std::vector<std::uint32_t> tris;
+            QVERIFY(MeshBoolean::triangulate(group, &tris));
+            sum += triangleArea(group, tris);
+            QVERIFY(signedArea(group[0]) > 0);
+            for (std::size_t h = 1; h < group.size(); ++h)
+                QVERIFY(signedArea(group[h]) < 0);
+        }
+        QVERIFY2(std::fabs(sum - area) < 1e-9, qPrintable(QString::number(sum)));
     }
 
     void holesThatTouchAtAPointAreTriangulated()

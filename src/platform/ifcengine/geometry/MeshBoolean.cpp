@@ -153,7 +153,14 @@ void separateTouchingFaces(const Mesh& host, Mesh* tool, double tolerance, doubl
 // A coordinate as a double, rounded from its exact value: the lazy kernel's own approximation
 // depends on what was computed before (in this thread, by earlier operations), and the same
 // Boolean must give the same numbers whenever and wherever it runs.
-double toDouble(const Kernel::FT& value) { return CGAL::to_double(CGAL::exact(value)); }
+double toDouble(const Kernel::FT& value)
+{
+    // A value known to the bit (an input point's) needs no exact evaluation.
+    const CGAL::Interval_nt<false>& approximation = value.approx();
+    if (approximation.inf() == approximation.sup())
+        return approximation.inf();
+    return CGAL::to_double(CGAL::exact(value));
+}
 
 // The result in a canonical order: vertices sorted by their coordinates (equal ones made one),
 // each triangle starting at its least vertex, triangles sorted. The corefinement numbers what

@@ -3,6 +3,7 @@
 
 #include "platform/ifcengine/geometry/MeshBoolean.h"
 #include "platform/ifcengine/geometry/meshBuilders.h"
+#include "platform/ifcengine/geometry/planarDifference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -202,7 +203,7 @@ bool cutPrism(const Prism& hostPrism, const std::vector<const Prism*>& tools, Me
         }
         if (cut.empty()) {
             regions[k] = host.region;
-        } else if (!MeshBoolean::difference(host.region, cut, &regions[k])) {
+        } else if (!planarDifference(host.region, cut, &regions[k])) {
             rest->clear();
             for (std::size_t i = 0; i < tools.size(); ++i)
                 rest->push_back(i);
@@ -217,8 +218,8 @@ bool cutPrism(const Prism& hostPrism, const std::vector<const Prism*>& tools, Me
         addSides(regions[k], unique[k], unique[k + 1], &local);
     for (std::size_t k = 1; k < slabs; ++k) {
         Region up, down;
-        if (!MeshBoolean::difference(regions[k - 1], regions[k], &up)
-            || !MeshBoolean::difference(regions[k], regions[k - 1], &down)) {
+        if (!planarDifference(regions[k - 1], regions[k], &up)
+            || !planarDifference(regions[k], regions[k - 1], &down)) {
             rest->clear();
             for (std::size_t i = 0; i < tools.size(); ++i)
                 rest->push_back(i);
