@@ -206,7 +206,11 @@ void GeometryStore::work()
         int segments = 0;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_workReady.wait(lock, [&] { return m_stop || workReady(); });
+            if (!m_stop && !workReady()) {
+                ++m_idleWorkers;
+                m_workReady.wait(lock, [&] { return m_stop || workReady(); });
+                --m_idleWorkers;
+            }
             if (m_stop)
                 return;
             instance = m_orders[m_followed][m_next++];
@@ -221,6 +225,7 @@ void GeometryStore::work()
         } catch (...) {
             // Out of memory even for an empty result: the caller makes it again.
         }
+        bool wake = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             // The entry is gone when the caller moved on meanwhile; the result is not needed.
@@ -231,8 +236,10 @@ void GeometryStore::work()
                 if (it->second.result)
                     m_bytesAhead += it->second.result->memoryUsed();
             }
+            wake = m_waitingCallers > 0;
         }
-        m_resultReady.notify_all();
+        if (wake)
+            m_resultReady.notify_all();
     }
 }
 
@@ -257,10 +264,12 @@ ProductGeometryPtr GeometryStore::geometry(std::uint32_t instance, int segments)
                 if (it != m_entries.end() && !it->second.done) {
                     // Being made: wait for it. The entry is looked up again after each wake,
                     // as another asking thread may have dropped it.
+                    ++m_waitingCallers;
                     m_resultReady.wait(lock, [&] {
                         it = m_entries.find(instance);
                         return it == m_entries.end() || it->second.done;
                     });
+                    --m_waitingCallers;
                 }
                 if (it != m_entries.end()) {
                     result = std::move(it->second.result);
@@ -270,11 +279,12 @@ ProductGeometryPtr GeometryStore::geometry(std::uint32_t instance, int segments)
                 }
                 // No worker starts it from now on; when it was not made, this thread makes it.
                 m_handedOut[instance] = true;
+                const bool idle = m_idleWorkers > 0;
                 lock.unlock();
                 // Usually one more position opens for the workers; a jump opens many.
-                if (jumped)
+                if (idle && jumped)
                     m_workReady.notify_all();
-                else
+                else if (idle)
                     m_workReady.notify_one();
             }
         }

@@ -99,6 +99,9 @@ private:
     std::size_t m_next = 0; // in the followed order: the next position for a worker
     bool m_stop = false;
     bool m_started = false;
+    // Who waits, so that nobody is woken for nothing (each wake is a system call).
+    int m_idleWorkers = 0;
+    int m_waitingCallers = 0;
     std::vector<std::thread> m_workers;
 };
 
