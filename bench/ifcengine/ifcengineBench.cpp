@@ -2,21 +2,28 @@
 // Benchmark of the IFC engine: opens each file the way the IFC import does (header first, then
 // with the schema the header names), walks every attribute of every instance by name as its
 // declared kind, and prints the times and the peak memory; then opens it again and tessellates
-// every product the way the import does (entity by entity, buffers copied out, conceptual
-// faces read), and prints time, triangles and peak memory. When Node and the build's web-ifc
-// package are there, web-ifc opens and tessellates the same file in the same run.
+// every product the way the import does (buffers copied out, conceptual faces read): in the
+// importer's order (entity by entity) with all workers and with one, and in file order, each
+// with its wall and CPU time (the whole process, workers included) and peak memory. When Node
+// and the build's web-ifc package are there, web-ifc opens and tessellates the same file in the
+// same run (single-threaded), and a table compares the two.
 //   ifcengineBench [--copies N] [--no-peer] [--no-walk] [FILE.ifc ...]
 // --copies N writes the generated walls-and-openings file with N copies and measures it too.
 
 #include "platform/ifcengine/engine.h"
+#include "platform/ifcengine/geometry/GeometryStore.h"
 #include "platform/ifcengine/geometry/engineGeometry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <time.h>
 
 #include <malloc.h>
 
@@ -141,9 +148,16 @@ struct TessellationCounts
     long long triangles = 0;
 };
 
+double cpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // Every product in the order the importer asks for them: IfcProduct's own instances, then each
-// subtype's, depth first in schema order; then the space boundaries.
-TessellationCounts tessellate(SdaiModel model)
+// subtype's, depth first in schema order; then the space boundaries. In file order when asked.
+TessellationCounts tessellate(SdaiModel model, bool fileOrder)
 {
     TessellationCounts counts;
     const std::int64_t entities = engiGetEntityCount(model);
@@ -181,6 +195,11 @@ TessellationCounts tessellate(SdaiModel model)
         engiGetAggrElement(boundaries, m, sdaiINSTANCE, &instance);
         order.push_back(instance);
     }
+    if (fileOrder) {
+        std::sort(order.begin(), order.end(), [](SdaiInstance a, SdaiInstance b) {
+            return internalGetP21Line(a) < internalGetP21Line(b);
+        });
+    }
     std::vector<float> vertices;
     std::vector<std::int32_t> indices;
     for (SdaiInstance instance : order) {
@@ -211,16 +230,39 @@ TessellationCounts tessellate(SdaiModel model)
     return counts;
 }
 
-void measureTessellation(const QString& path, double fileMb, bool peer)
+// One measured way of opening and tessellating a file: wall and CPU milliseconds of each.
+struct Run
 {
-    const QString u16path = QFileInfo(path).absoluteFilePath();
+    double openMs = 0, openCpuMs = 0, tessellateMs = 0, tessellateCpuMs = 0;
+    double peakMb = 0;
+    TessellationCounts counts;
+    bool ok = false;
+};
+
+// The rows of the closing table, one per file.
+struct Row
+{
+    QString file;
+    double fileMb = 0;
+    Run all, one, fileOrder;
+    bool peer = false;
+    double peerOpenMs = 0, peerOpenCpuMs = 0, peerTessellateMs = 0, peerTessellateCpuMs = 0;
+    double peerPeakMb = 0;
+};
+std::vector<Row> g_rows;
+
+Run openAndTessellate(const QString& path, int workers, bool fileOrder)
+{
+    Run run;
+    GeometryStore::setWorkerLimit(workers);
     malloc_trim(0);
     resetPeak();
     const long rssBefore = statusKb("VmRSS:");
     QElapsedTimer timer;
     timer.start();
+    double cpu = cpuMs();
     const SdaiModel header
-        = sdaiOpenModelBNUnicode(0, reinterpret_cast<const char16_t*>(u16path.utf16()), nullptr);
+        = sdaiOpenModelBNUnicode(0, reinterpret_cast<const char16_t*>(path.utf16()), nullptr);
     QString schema;
     const char16_t* item = nullptr;
     for (int i = 0; header && GetSPFFHeaderItem(header, 9, i, sdaiUNICODE, &item) == 0; ++i)
@@ -229,34 +271,112 @@ void measureTessellation(const QString& path, double fileMb, bool peer)
     const QString exp = schemaFile(schema.toUpper());
     const SdaiModel model = exp.isEmpty()
         ? 0
-        : sdaiOpenModelBNUnicode(0, reinterpret_cast<const char16_t*>(u16path.utf16()),
+        : sdaiOpenModelBNUnicode(0, reinterpret_cast<const char16_t*>(path.utf16()),
             reinterpret_cast<const char16_t*>(exp.utf16()));
     if (!model)
-        return;
-    const double openMs = timer.nsecsElapsed() / 1e6;
+        return run;
+    run.openMs = timer.nsecsElapsed() / 1e6;
+    run.openCpuMs = cpuMs() - cpu;
     timer.restart();
-    const TessellationCounts counts = tessellate(model);
-    const double tessellateMs = timer.nsecsElapsed() / 1e6;
-    const long peak = statusKb("VmHWM:") - rssBefore;
+    cpu = cpuMs();
+    run.counts = tessellate(model, fileOrder);
+    run.tessellateMs = timer.nsecsElapsed() / 1e6;
+    // The workers' time counts up to here, the closing (which stops them) not.
+    run.tessellateCpuMs = cpuMs() - cpu;
+    run.peakMb = (statusKb("VmHWM:") - rssBefore) / 1024.0;
     sdaiCloseModel(model);
-    std::printf("  engine : open + tessellate %8.1f + %8.1f ms  %lld of %lld products, %lld "
-                "triangles, peak %7.1f MB (%.2fx file)\n",
-        openMs, tessellateMs, counts.withGeometry, counts.products, counts.triangles, peak / 1024.0,
-        peak / 1024.0 / fileMb);
-    if (!peer)
-        return;
-    const QString modules = QStringLiteral(ZELTA_NODE_MODULES);
-    if (!QFileInfo::exists(modules + "/web-ifc"))
-        return;
-    QProcess node;
-    node.start(QStringLiteral(ZELTA_NODE),
-        { QStringLiteral(ZELTA_IFC_PEERS) + "/webIfcTessellate.js", modules, u16path, "36" });
-    if (!node.waitForFinished(1800000) || node.exitCode() != 0) {
-        std::printf(
-            "  web-ifc: tessellation failed: %s\n", node.readAllStandardError().constData());
-        return;
+    GeometryStore::setWorkerLimit(-1);
+    run.ok = true;
+    return run;
+}
+
+// The best of three runs by wall time.
+Run bestOf(const QString& path, int workers, bool fileOrder)
+{
+    Run best;
+    for (int k = 0; k < 3; ++k) {
+        const Run r = openAndTessellate(path, workers, fileOrder);
+        if (r.ok && (!best.ok || r.openMs + r.tessellateMs < best.openMs + best.tessellateMs))
+            best = r;
     }
-    std::printf("  web-ifc: %s", node.readAllStandardOutput().constData());
+    return best;
+}
+
+void measureTessellation(const QString& path, double fileMb, bool peer)
+{
+    const QString u16path = QFileInfo(path).absoluteFilePath();
+    Row row;
+    row.file = QFileInfo(path).fileName();
+    row.fileMb = fileMb;
+    row.all = bestOf(u16path, -1, false);
+    row.fileOrder = bestOf(u16path, -1, true);
+    row.one = bestOf(u16path, 1, false);
+    const struct
+    {
+        const char* name;
+        const Run& run;
+    } runs[] = { { "all workers", row.all }, { "all, file order", row.fileOrder },
+        { "one worker", row.one } };
+    for (const auto& r : runs) {
+        if (!r.run.ok)
+            continue;
+        std::printf("  engine (%-15s): open %8.1f ms (cpu %8.1f) + tessellate %8.1f ms (cpu "
+                    "%8.1f)  %lld of %lld products, %lld triangles, peak %7.1f MB (%.2fx file)\n",
+            r.name, r.run.openMs, r.run.openCpuMs, r.run.tessellateMs, r.run.tessellateCpuMs,
+            r.run.counts.withGeometry, r.run.counts.products, r.run.counts.triangles, r.run.peakMb,
+            r.run.peakMb / fileMb);
+    }
+    const QString modules = QStringLiteral(ZELTA_NODE_MODULES);
+    if (peer && QFileInfo::exists(modules + "/web-ifc")) {
+        QProcess node;
+        node.start(QStringLiteral(ZELTA_NODE),
+            { QStringLiteral(ZELTA_IFC_PEERS) + "/webIfcTessellate.js", modules, u16path, "36" });
+        if (!node.waitForFinished(1800000) || node.exitCode() != 0) {
+            std::printf(
+                "  web-ifc: tessellation failed: %s\n", node.readAllStandardError().constData());
+        } else {
+            const QByteArray out = node.readAllStandardOutput();
+            std::printf("  web-ifc: %s", out.constData());
+            const QJsonObject o = QJsonDocument::fromJson(out).object();
+            row.peer = true;
+            row.peerOpenMs = o.value("openMs").toDouble();
+            row.peerOpenCpuMs = o.value("openCpuMs").toDouble();
+            row.peerTessellateMs = o.value("tessellateMs").toDouble();
+            row.peerTessellateCpuMs = o.value("tessellateCpuMs").toDouble();
+            row.peerPeakMb = o.value("peakMB").toDouble();
+        }
+    }
+    g_rows.push_back(row);
+}
+
+// The closing table: open plus tessellation, wall and CPU milliseconds, and how many times
+// faster than web-ifc.
+void printTable()
+{
+    std::printf("\n| file | web-ifc wall / cpu ms | engine all workers wall / cpu ms | engine one "
+                "worker wall / cpu ms | engine file order wall ms | wall x | cpu x (one "
+                "worker) | peak MB engine / web-ifc |\n|---|---|---|---|---|---|---|---|\n");
+    for (const Row& r : g_rows) {
+        const double peerWall = r.peerOpenMs + r.peerTessellateMs;
+        const double peerCpu = r.peerOpenCpuMs + r.peerTessellateCpuMs;
+        const double allWall = r.all.openMs + r.all.tessellateMs;
+        const double allCpu = r.all.openCpuMs + r.all.tessellateCpuMs;
+        const double oneWall = r.one.openMs + r.one.tessellateMs;
+        const double oneCpu = r.one.openCpuMs + r.one.tessellateCpuMs;
+        const double fileWall = r.fileOrder.openMs + r.fileOrder.tessellateMs;
+        std::printf("| %s (%.1f MB) | ", qPrintable(r.file), r.fileMb);
+        if (r.peer)
+            std::printf("%.0f / %.0f | ", peerWall, peerCpu);
+        else
+            std::printf("- | ");
+        std::printf(
+            "%.0f / %.0f | %.0f / %.0f | %.0f | ", allWall, allCpu, oneWall, oneCpu, fileWall);
+        if (r.peer)
+            std::printf("%.1f | %.1f | %.0f / %.0f |\n", peerWall / allWall, peerCpu / oneCpu,
+                r.all.peakMb, r.peerPeakMb);
+        else
+            std::printf("- | - | %.0f / - |\n", r.all.peakMb);
+    }
 }
 
 void measure(const QString& path, bool peer, bool walkAttributes)
@@ -373,5 +493,6 @@ int main(int argc, char** argv)
     }
     for (const QString& file : files)
         measure(file, peer, walkAttributes);
+    printTable();
     return 0;
 }

@@ -369,6 +369,10 @@ void Model::indexData(const char* begin, const char* end)
     // Capacity reserved beyond the instances read is never touched, so it costs no memory.
 }
 
+namespace {
+constexpr int kIdBlockShift = 6;
+} // namespace
+
 void Model::buildIdLookup()
 {
     // Keep #n numbers in 32 bits when they fit; look them up through a dense table when the
@@ -396,6 +400,17 @@ void Model::buildIdLookup()
         }
     } else if (ascending) {
         m_idsAscending = true; // the numbers themselves are the sorted index
+        // Blocks only while they stay fewer than the instances (numbers far apart have none).
+        if ((maxId >> kIdBlockShift) <= static_cast<std::uint64_t>(n))
+            m_idBlocks.assign(static_cast<std::size_t>(maxId >> kIdBlockShift) + 2, 0);
+        std::size_t i = 0;
+        for (std::size_t b = 0; b + 1 < m_idBlocks.size(); ++b) {
+            while (i < n && (instanceId(static_cast<std::uint32_t>(i)) >> kIdBlockShift) < b)
+                ++i;
+            m_idBlocks[b] = static_cast<std::uint32_t>(i);
+        }
+        if (!m_idBlocks.empty())
+            m_idBlocks.back() = static_cast<std::uint32_t>(n);
     } else {
         std::vector<std::uint32_t> order(n);
         for (std::size_t i = 0; i < n; ++i)
@@ -484,6 +499,18 @@ bool Model::findInstance(std::uint64_t id, std::uint32_t* index) const
 {
     if (m_idsAscending) {
         std::size_t low = 0, high = m_offsets.size();
+        if (!m_idBlocks.empty()) {
+            // Instances created since come after the last block, with higher numbers.
+            const std::size_t last = m_idBlocks.size() - 1;
+            const std::uint64_t block = id >> kIdBlockShift;
+            if (block < last) {
+                low = m_idBlocks[static_cast<std::size_t>(block)];
+                if (block + 1 < last)
+                    high = m_idBlocks[static_cast<std::size_t>(block) + 1];
+            } else {
+                low = m_idBlocks[last];
+            }
+        }
         while (low < high) {
             const std::size_t mid = (low + high) / 2;
             if (instanceId(static_cast<std::uint32_t>(mid)) < id)
@@ -1111,7 +1138,7 @@ std::size_t Model::memoryUsed() const
     std::lock_guard<std::mutex> lock(m_mutex);
     std::size_t bytes = m_offsets.size() * 8 + m_entities.size() * 2 + m_ids32.size() * 4
         + m_ids64.size() * 8 + m_denseLookup.capacity() * 4 + m_sortedLookup.capacity() * 4
-        + m_extentStart.capacity() * 4 + m_extentItems.capacity() * 4;
+        + m_idBlocks.capacity() * 4 + m_extentStart.capacity() * 4 + m_extentItems.capacity() * 4;
     for (const Aggregate& a : m_aggregates)
         bytes += sizeof(Aggregate) + a.values.capacity() * sizeof(Value)
             + a.ownIndices.capacity() * 4;

@@ -210,7 +210,10 @@ private:
     std::vector<std::uint64_t> m_ids64; // used instead when a #n does not fit 32 bits
     std::vector<std::uint32_t> m_denseLookup; // #n -> index + 1, for compact numbering
     std::vector<std::uint32_t> m_sortedLookup; // indices sorted by #n, otherwise
-    bool m_idsAscending = false; // or binary search on the numbers when they come in order
+    bool m_idsAscending = false; // or binary search on the numbers when they come in order,
+    // starting from the first index of the block of 64 numbers the one sought lies in (the
+    // last entry: the instance count when the blocks were made)
+    std::vector<std::uint32_t> m_idBlocks;
     std::vector<std::uint32_t> m_extentStart;
     std::vector<std::uint32_t> m_extentItems;
 

@@ -164,6 +164,7 @@ Schema::Schema(Id id)
         break;
     case Id::Ifc4x3:
         tables = &ifc4x3Tables();
+        deltas = { &ifc4x3Delta() };
         m_identifier = "IFC4X3";
         break;
     }

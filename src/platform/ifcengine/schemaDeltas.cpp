@@ -4,6 +4,7 @@
 namespace ifcengine {
 
 namespace {
+constexpr std::uint8_t kAdb = 1;
 constexpr std::uint8_t kAggregate = 2;
 constexpr std::uint8_t kBoolean = 4;
 constexpr std::uint8_t kEnumeration = 5;
@@ -122,6 +123,22 @@ const SchemaDelta& ifc4x2Delta()
         {},
         { { "IfcBridgeTypeEnum", kEnumeration }, { "IfcBridgePartTypeEnum", kEnumeration },
             { "IfcFacilityUsageEnum", kEnumeration } },
+    };
+    return delta;
+}
+
+// The IFC4X3 tables are those of ADD2 and serve every IFC4X3 release. The earlier ones (RC2 and
+// its successors up to ADD1) still style items through IfcPresentationStyleAssignment, which
+// ADD2 dropped; without it, files of those releases would lose every colour.
+const SchemaDelta& ifc4x3Delta()
+{
+    static const SchemaDelta delta {
+        {
+            { "IfcPresentationStyleAssignment", "",
+                { { "Styles", "IFCPRESENTATIONSTYLESELECT", kAggregate, false, 1 } }, {} },
+        },
+        {},
+        { { "IfcPresentationStyleSelect", kAdb } },
     };
     return delta;
 }

@@ -60,5 +60,7 @@ struct SchemaDelta
 const SchemaDelta& ifc4x1Delta();
 /// The bridge entities of IFC4X2 on top of IFC4X1.
 const SchemaDelta& ifc4x2Delta();
+/// What IFC4X3 releases before ADD2 still use, on top of the IFC4X3 ADD2 tables.
+const SchemaDelta& ifc4x3Delta();
 
 } // namespace ifcengine

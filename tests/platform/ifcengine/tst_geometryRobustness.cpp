@@ -212,6 +212,63 @@ private slots:
         sdaiCloseModel(model);
     }
 
+    void sharedPartsAreMadeOnceAndBudgetsEndTheRest_data()
+    {
+        // Graphs that reuse a part twice at each level double their work per level: a union
+        // of a block with itself 16 times over, mapped items mapping the map below twice, and
+        // composite curves made of the curve below there and back. Made once per product they
+        // stay small; what would really be huge ends at the product's budget with a line.
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("message");
+        const QString booleans = QStringLiteral(ZELTA_TEST_DATA "/shared-booleans.ifc");
+        const QString maps = QStringLiteral(ZELTA_TEST_DATA "/shared-maps.ifc");
+        const QString curves = QStringLiteral(ZELTA_TEST_DATA "/shared-curves.ifc");
+        QTest::newRow("union of a block with itself, 16 levels")
+            << booleans << 29 << 1.0 << 0 << QString();
+        QTest::newRow("299 unions of 300 blocks: the first 256 are made")
+            << booleans << 1228 << 256.0 << 0 << QStringLiteral("Boolean operations");
+        QTest::newRow("a block mapped twice per level, 4 levels")
+            << maps << 45 << 16.0 << 0 << QString();
+        QTest::newRow("a block mapped twice per level, 22 levels")
+            << maps << 206 << 0.0 << 0 << QStringLiteral("left without geometry");
+        QTest::newRow("a line there and back per level, 5 levels")
+            << curves << 30 << 0.0 << 32 << QString();
+        QTest::newRow("a line there and back per level, 24 levels")
+            << curves << 107 << 0.0 << 0 << QStringLiteral("points");
+    }
+
+    void sharedPartsAreMadeOnceAndBudgetsEndTheRest()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, id);
+        QFETCH(double, volume);
+        QFETCH(int, lines);
+        QFETCH(QString, message);
+        const SdaiModel model = open(file, "IFC4_ADD2_TC1.exp");
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, id));
+        sdaiCloseModel(model);
+        QVERIFY2(std::fabs(g.volume() - volume) <= 1e-9 * std::max(1.0, volume),
+            qPrintable(QString::number(g.volume())));
+        std::int64_t lineIndices = 0;
+        for (const Face& f : g.faces)
+            lineIndices += f.lineCount;
+        QCOMPARE(lineIndices, std::int64_t(2 * lines));
+        // Workers tessellate the file's other products meanwhile; only this one's lines count.
+        const QStringList said = g_messages.filter(QStringLiteral("#%1:").arg(id));
+        if (message.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+        } else {
+            // (A worker that made it ahead and the caller may both have said it.)
+            QVERIFY2(!said.isEmpty(), qPrintable(g_messages.join('\n')));
+            for (const QString& line : said)
+                QVERIFY2(line.contains(message), qPrintable(line));
+        }
+    }
+
     void badHandlesAreRefused()
     {
         const SdaiModel model = openData("#20=IFCBLOCK(#4,1.,1.,1.);\n" + product("#20"));

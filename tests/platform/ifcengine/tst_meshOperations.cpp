@@ -5,15 +5,20 @@
 
 #include "platform/ifcengine/geometry/MeshBoolean.h"
 #include "platform/ifcengine/geometry/meshBuilders.h"
+#include "platform/ifcengine/geometry/planarDifference.h"
 #include "platform/ifcengine/geometry/planeClip.h"
 #include "platform/ifcengine/geometry/polygonTriangulation.h"
 #include "platform/ifcengine/geometry/prismCut.h"
+#include "platform/ifcengine/geometry/punchThrough.h"
 
 #include <QtTest>
 
 #include <cmath>
 
 using namespace ifcengine;
+
+Q_DECLARE_METATYPE(ifcengine::Vec3)
+Q_DECLARE_METATYPE(QVector<ifcengine::Loop2D>)
 
 namespace {
 
@@ -235,6 +240,119 @@ private slots:
         crossed.append(box(Vec3(0.5, 0, 1.2), Vec3(2, 0.5, 0.5)));
         QVERIFY(!MeshBoolean::apply(wall, crossed, MeshBoolean::Operation::Difference, &out, &why));
         QVERIFY(QString::fromStdString(why).contains("intersects itself"));
+    }
+
+    void planarDifferencesTakeTheShortWaysRight_data()
+    {
+        QTest::addColumn<QVector<Loop2D>>("tools");
+        QTest::addColumn<double>("area");
+        // A wall 10 x 3 seen in its plane.
+        auto circle = [](double x, double y, double r) {
+            Loop2D l;
+            for (int k = 0; k < 36; ++k)
+                l.push_back(Vec2(x + r * std::cos(k * M_PI / 18), y + r * std::sin(k * M_PI / 18)));
+            return l;
+        };
+        const double disk = 18 * std::sin(M_PI / 18) * 0.25;
+        QTest::newRow("a window inside") << QVector<Loop2D> { rectangle(1, 1, 2, 2) } << 29.0;
+        QTest::newRow("a door from the floor")
+            << QVector<Loop2D> { rectangle(4, -0.5, 5, 2) } << 28.0;
+        QTest::newRow("windows overlapping")
+            << QVector<Loop2D> { rectangle(1, 1, 3, 2), rectangle(2, 1.5, 4, 2.5) } << 26.5;
+        QTest::newRow("windows touching at a corner")
+            << QVector<Loop2D> { rectangle(1, 1, 2, 2), rectangle(2, 2, 3, 2.8) } << 28.2;
+        QTest::newRow("windows side by side")
+            << QVector<Loop2D> { rectangle(1, 1, 2, 2), rectangle(2, 1, 3, 2) } << 28.0;
+        QTest::newRow("a round window inside")
+            << QVector<Loop2D> { circle(5, 1.5, 0.5) } << 30 - disk;
+        QTest::newRow("a round window across the top")
+            << QVector<Loop2D> { circle(5, 3, 0.5) } << 30 - disk / 2;
+        QTest::newRow("a tool bigger than the wall")
+            << QVector<Loop2D> { rectangle(-1, -1, 11, 4) } << 0.0;
+    }
+
+    void planarDifferencesTakeTheShortWaysRight()
+    {
+        QFETCH(QVector<Loop2D>, tools);
+        QFETCH(double, area);
+        const MeshBoolean::Region wall { { rectangle(0, 0, 10, 3) } };
+        MeshBoolean::Region cut;
+        for (const Loop2D& t : tools)
+            cut.push_back({ t });
+        MeshBoolean::Region result;
+        QVERIFY(planarDifference(wall, cut, &result));
+        double sum = 0;
+        for (const auto& group : result) {
+            std::vector<std::uint32_t> tris;
+            QVERIFY(MeshBoolean::triangulate(group, &tris));
+            sum += triangleArea(group, tris);
+            QVERIFY(signedArea(group[0]) > 0);
+            for (std::size_t h = 1; h < group.size(); ++h)
+                QVERIFY(signedArea(group[h]) < 0);
+        }
+        QVERIFY2(std::fabs(sum - area) < 1e-9, qPrintable(QString::number(sum)));
+    }
+
+    void holesThatTouchAtAPointAreTriangulated()
+    {
+        // Two holes sharing a corner, as the planar operations give pockets side by side.
+        const std::vector<Loop2D> loops { rectangle(-5, -5, 5, 5),
+            { Vec2(-2.5, -1.5), Vec2(-2.5, 1.5), Vec2(0.5, 1.5), Vec2(0.5, -1.5) },
+            { Vec2(0.5, -2.5), Vec2(0.5, -1.5), Vec2(1.5, -1.5), Vec2(1.5, -2.5) } };
+        std::vector<std::uint32_t> tris;
+        QVERIFY(MeshBoolean::triangulate(loops, &tris));
+        QCOMPARE(triangleArea(loops, tris), 90.0);
+    }
+
+    void pocketsThatTouchAreCutWhole()
+    {
+        // A pocket from the middle up and a hole through, touching along an edge.
+        const Prism host
+            = prism(Vec3(), Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 3), rectangle(-5, -5, 5, 5));
+        const Prism pocket = prism(Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 2),
+            rectangle(-2.5, -1.5, 0.5, 1.5));
+        const Prism hole = prism(
+            Vec3(), Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 3), rectangle(0.5, -2.5, 1.5, -1.5));
+        Mesh out;
+        std::vector<std::size_t> rest;
+        QVERIFY(cutPrism(host, { &pocket, &hole }, &out, &rest));
+        QVERIFY(rest.empty());
+        QCOMPARE(out.volume(), 300.0 - 18 - 3);
+    }
+
+    void prismsPunchThroughWallsOfAnyOutline_data()
+    {
+        QTest::addColumn<Vec3>("origin");
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<bool>("punched");
+        // The wall: 0.3 thick along y, mitred ends, 3 high; the tool a 1 x 2 rectangle along y
+        // (a window between 0.5 and 2.5 high).
+        QTest::newRow("as deep as the wall") << Vec3(3, 0, 1.5) << 0.3 << true;
+        QTest::newRow("deeper than the wall") << Vec3(3, -0.2, 1.5) << 0.7 << true;
+        QTest::newRow("a niche, not through") << Vec3(3, -0.2, 1.5) << 0.4 << false;
+        QTest::newRow("through the mitred end") << Vec3(0.1, -0.2, 1.5) << 0.7 << false;
+        QTest::newRow("through the top") << Vec3(3, -0.2, 2.5) << 0.7 << false;
+        // Down to the floor it opens the wall's base as well: that is for the exact Boolean.
+        QTest::newRow("a door from the floor") << Vec3(3, -0.2, 1) << 0.7 << false;
+    }
+
+    void prismsPunchThroughWallsOfAnyOutline()
+    {
+        QFETCH(Vec3, origin);
+        QFETCH(double, depth);
+        QFETCH(bool, punched);
+        Mesh wall;
+        QVERIFY(extrudeAreas({ { { Vec2(0, 0), Vec2(10, 0), Vec2(9.7, 0.3), Vec2(0.3, 0.3) } } },
+            Transform(), Vec3(0, 0, 3), &wall));
+        // Profile axes x and z, swept along y.
+        const Prism tool = prism(
+            origin, Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(0, depth, 0), rectangle(-0.5, -1, 0.5, 1));
+        Mesh out;
+        QCOMPARE(punchThrough(wall, tool, &out), punched);
+        if (punched) {
+            QVERIFY(out.isClosed());
+            QVERIFY(std::fabs(out.volume() - (8.73 - 0.6)) < 1e-12);
+        }
     }
 
     void regionDifferencesKeepHoles()

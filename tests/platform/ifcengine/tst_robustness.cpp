@@ -265,6 +265,38 @@ private slots:
         sdaiCloseModel(model);
     }
 
+    void numbersInOrderAreFoundWithGapsBetween()
+    {
+        // Ascending numbers with gaps of every size (the index keeps no table by number), then
+        // instances created after them.
+        QByteArray data = header("IFC4");
+        std::vector<std::uint64_t> ids;
+        for (std::uint64_t id = 3, step = 1; id < 20000; id += step, step = step % 97 + 3)
+            ids.push_back(id);
+        for (std::uint64_t id : ids)
+            data += "#" + QByteArray::number(qulonglong(id)) + "=IFCCARTESIANPOINT((0.,0.,0.));\n";
+        data += kEnd;
+        const QString path = write("gaps.ifc", data);
+        QString error;
+        std::unique_ptr<Model> model = Model::open(path, &Schema::get(Schema::Id::Ifc4), &error);
+        QVERIFY2(model, qPrintable(error));
+        std::uint32_t index = 0;
+        std::size_t k = 0;
+        for (std::uint64_t id = 0; id <= ids.back() + 200; ++id) {
+            const bool present = k < ids.size() && ids[k] == id;
+            QCOMPARE(model->findInstance(id, &index), present);
+            if (present) {
+                QCOMPARE(model->instanceId(index), id);
+                ++k;
+            }
+        }
+        const int point = Schema::get(Schema::Id::Ifc4).findEntity("IfcCartesianPoint");
+        const std::uint32_t created = model->createInstance(point);
+        QVERIFY(model->findInstance(model->instanceId(created), &index));
+        QCOMPARE(index, created);
+        QVERIFY(model->findInstance(ids.back(), &index));
+    }
+
     void manyLinesWithHugeNumbersStayProportional()
     {
         // 10^6 instances numbered far apart: the index must not grow with the numbers.

@@ -10,6 +10,8 @@
 using namespace ifcengine;
 using namespace tessellationTest;
 
+Q_DECLARE_METATYPE(std::vector<Point>)
+
 namespace {
 
 // Shared head of the test files: the world placement #4 and a 2D origin placement #7.
@@ -324,6 +326,26 @@ private slots:
             qPrintable(QStringLiteral("volume %1, expected %2").arg(g.volume()).arg(volume)));
     }
 
+    void surfaceSweepsPutTheProfileXAxisOnTheSurfaceNormal()
+    {
+        // A 1 x 2 rectangle along a path in the plane z = 0: its x (1 wide) stands on the
+        // plane's normal, its y (2 wide) lies in the plane.
+        const SdaiModel model
+            = openData("#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,#7,1.,2.);\n"
+                       "#11=IFCCARTESIANPOINT((10.,0.,0.));#12=IFCCARTESIANPOINT((10.,10.,0.));\n"
+                       "#13=IFCPOLYLINE((#1,#11,#12));#14=IFCPLANE(#4);\n"
+                       "#20=IFCSURFACECURVESWEPTAREASOLID(#10,#4,#13,$,$,#14);\n"
+                + product("#20"));
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, 102));
+        sdaiCloseModel(model);
+        QVERIFY(!g.empty());
+        QCOMPARE(g.minimum().z, -0.5);
+        QCOMPARE(g.maximum().z, 0.5);
+        QCOMPARE(g.minimum().y, -1.0);
+        QCOMPARE(g.maximum().x, 11.0);
+    }
+
     void materialStylesColourUnstyledItems()
     {
         // Two walls of one layered material with a style; the second's item has its own.
@@ -373,6 +395,120 @@ private slots:
         sdaiCloseModel(model);
     }
 
+    void ifc4x3Rc2FilesKeepTheirColours_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<double>("red");
+        QTest::addColumn<double>("green");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<int>("styleElement");
+        QTest::newRow("through a presentation style assignment") << 14 << 0.1 << 0.2 << 0.75 << 21;
+        QTest::newRow("through the style itself") << 33 << 1.0 << 0.5 << 1.0 << 35;
+    }
+
+    void ifc4x3Rc2FilesKeepTheirColours()
+    {
+        // Releases of IFC4X3 before ADD2 still style items through IfcPresentationStyleAssignment.
+        QFETCH(int, id);
+        QFETCH(double, red);
+        QFETCH(double, green);
+        QFETCH(double, opacity);
+        QFETCH(int, styleElement);
+        const SdaiModel model = open(ZELTA_TEST_DATA "/styles-ifc4x3-rc2.ifc", "IFC4x3_RC2.exp");
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, id));
+        QCOMPARE(static_cast<int>(g.faces.size()), 1);
+        std::int64_t* objects = nullptr;
+        std::int64_t card = 0;
+        void* values = nullptr;
+        const std::int64_t material = GetConceptualFaceMaterial(g.faces[0].handle);
+        QVERIFY(material != 0);
+        GetObjectProperty(material, GetPropertyByName(model, "color"), &objects, &card);
+        QCOMPARE(card, std::int64_t(1));
+        const std::int64_t colour = objects[0];
+        GetDatatypeProperty(colour, GetPropertyByName(model, "expressID"), &values, &card);
+        QCOMPARE(*static_cast<std::int64_t*>(values), std::int64_t(styleElement));
+        GetObjectProperty(colour, GetPropertyByName(model, "diffuse"), &objects, &card);
+        const std::int64_t component = objects[0];
+        GetDatatypeProperty(component, GetPropertyByName(model, "R"), &values, &card);
+        QCOMPARE(*static_cast<double*>(values), red);
+        GetDatatypeProperty(component, GetPropertyByName(model, "G"), &values, &card);
+        QCOMPARE(*static_cast<double*>(values), green);
+        GetDatatypeProperty(component, GetPropertyByName(model, "W"), &values, &card);
+        QCOMPARE(*static_cast<double*>(values), opacity);
+        sdaiCloseModel(model);
+    }
+
+    void arcsStrayLessThanAMillimetreFromTheirCircle_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("schema");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<double>("millimetre"); // in the file's unit
+        const QString mm = QStringLiteral(ZELTA_TEST_DATA "/arcs-millimetres.ifc");
+        QTest::newRow("45 degrees of 5 m radius")
+            << mm << QByteArray("IFC4_ADD2_TC1.exp") << 14 << 5000.0 << M_PI / 4 << 1.0;
+        QTest::newRow("full circle of 100 mm radius: the caller's count")
+            << mm << QByteArray("IFC4_ADD2_TC1.exp") << 23 << 100.0 << 2 * M_PI << 1.0;
+        QTest::newRow("45 degrees of 16.4 feet radius")
+            << QStringLiteral(ZELTA_TEST_DATA "/arcs-feet.ifc") << QByteArray("IFC2X3_TC1.exp")
+            << 14 << 16.4 << M_PI / 4 << 1 / 304.8;
+    }
+
+    void arcsStrayLessThanAMillimetreFromTheirCircle()
+    {
+        // The caller's count per full circle is the least; large arcs get more chords so that
+        // none strays a millimetre (in the file's length unit) from the arc.
+        QFETCH(QString, file);
+        QFETCH(QByteArray, schema);
+        QFETCH(int, id);
+        QFETCH(double, radius);
+        QFETCH(double, angle);
+        QFETCH(double, millimetre);
+        const SdaiModel model = open(file, schema.constData());
+        QVERIFY(model);
+        circleSegments(36, 5);
+        const Geometry g = fetch(model, instance(model, id));
+        sdaiCloseModel(model);
+        QCOMPARE(static_cast<int>(g.faces.size()), 1);
+        const Face& f = g.faces[0];
+        const int chords = static_cast<int>(f.lineCount / 2);
+        QVERIFY2(
+            chords >= qCeil(36 * angle / (2 * M_PI) - 1e-9), qPrintable(QString::number(chords)));
+        // Single-precision vertices: their own rounding is allowed for.
+        const double rounding = 1e-6 * radius;
+        double worst = 0;
+        for (std::int64_t i = f.lineStart; i + 1 < f.lineStart + f.lineCount; i += 2) {
+            const Point& a
+                = g.vertices[static_cast<std::size_t>(g.indices[static_cast<std::size_t>(i)])];
+            const Point& b
+                = g.vertices[static_cast<std::size_t>(g.indices[static_cast<std::size_t>(i + 1)])];
+            QVERIFY(std::fabs(std::hypot(a.x, a.y) - radius) <= rounding);
+            worst = std::max(worst, radius - std::hypot((a.x + b.x) / 2, (a.y + b.y) / 2));
+        }
+        QVERIFY2(worst <= millimetre + rounding,
+            qPrintable(QStringLiteral("%1 chords stray %2 from the arc").arg(chords).arg(worst)));
+        if (radius * (1 - std::cos(M_PI / 36)) < millimetre)
+            QCOMPARE(chords, qRound(36 * angle / (2 * M_PI)));
+    }
+
+    void largeDisksLoseLessThanTheirMillimetreBand()
+    {
+        // A disk of 2 m radius, 100 mm thick: the chords cut off less than the segments of a
+        // millimetre's depth all round would (2/3 of the circumference times a millimetre).
+        const SdaiModel model = open(ZELTA_TEST_DATA "/arcs-millimetres.ifc", "IFC4_ADD2_TC1.exp");
+        QVERIFY(model);
+        circleSegments(36, 5);
+        const Geometry g = fetch(model, instance(model, 34));
+        sdaiCloseModel(model);
+        const double r = 2000, h = 100;
+        const double lost = M_PI * r * r * h - g.volume();
+        QVERIFY2(lost >= 0 && lost <= 2.0 / 3 * 2 * M_PI * r * 1.0 * h,
+            qPrintable(QStringLiteral("volume lost %1").arg(lost)));
+    }
+
     void advancedBrepFacesFollowTheirSurfaces()
     {
         // A cylinder of radius 1 and height 2: a plane face at each end bounded by a circle,
@@ -410,6 +546,71 @@ private slots:
         QVERIFY(std::fabs(lo.z) < 1e-6 && std::fabs(hi.z - 2) < 1e-6);
         QVERIFY(std::fabs(hi.x - 1) < 1e-6 && lo.x >= -1 - 1e-6);
         sdaiCloseModel(model);
+    }
+
+    void bsplineSurfaceFacesAllAppear_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<std::vector<Point>>("middles");
+        // Bilinear sides between a square and the same turned 30 degrees above it; each
+        // side's middle is the mean of its corners.
+        std::vector<Point> sides;
+        const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+        const double bottom[4][2] = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } };
+        for (int i = 0; i < 4; ++i) {
+            double x = 0, y = 0;
+            for (int k : { i, (i + 1) % 4 }) {
+                const double dx = bottom[k][0] - 0.5, dy = bottom[k][1] - 0.5;
+                x += bottom[k][0] + 0.5 + c * dx - s * dy;
+                y += bottom[k][1] + 0.5 + s * dx + c * dy;
+            }
+            sides.push_back({ x / 4, y / 4, 0.5 });
+        }
+        QTest::newRow("twisted cube") << 100 << (2 + std::sqrt(3.0) / 2) / 3 << sides;
+        // A biquadratic top dipping to half its height at the middle.
+        QTest::newRow("basin") << 218 << 3 - 2.0 / 9 << std::vector<Point> { { 2.5, 0.5, 0.5 } };
+    }
+
+    void bsplineSurfaceFacesAllAppear()
+    {
+        QFETCH(int, id);
+        QFETCH(double, volume);
+        QFETCH(std::vector<Point>, middles);
+        const SdaiModel model = open(ZELTA_TEST_DATA "/bspline-faces.ifc", "IFC4_ADD2_TC1.exp");
+        QVERIFY(model);
+        const Geometry g = fetch(model, instance(model, id));
+        sdaiCloseModel(model);
+        // Flat triangles between points on the patches stray a little from them.
+        QVERIFY2(std::fabs(g.volume() - volume) <= 0.015 * volume,
+            qPrintable(QStringLiteral("volume %1, expected %2").arg(g.volume()).arg(volume)));
+        // Each curved face's middle point is there.
+        for (const Point& m : middles) {
+            bool found = false;
+            for (const Point& p : g.vertices)
+                found = found
+                    || (std::fabs(p.x - m.x) < 1e-5 && std::fabs(p.y - m.y) < 1e-5
+                        && std::fabs(p.z - m.z) < 1e-5);
+            QVERIFY2(found,
+                qPrintable(QStringLiteral("no point at (%1, %2, %3)").arg(m.x).arg(m.y).arg(m.z)));
+        }
+    }
+
+    void facesThatCannotBeLaidOnTheirSurfaceAreMadeFlat()
+    {
+        // The top's spline has knots that do not fit: the top is its flat outline, and a line
+        // says so.
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+        const SdaiModel model = open(ZELTA_TEST_DATA "/bspline-faces.ifc", "IFC4_ADD2_TC1.exp");
+        const Geometry g = model ? fetch(model, instance(model, 326)) : Geometry();
+        sdaiCloseModel(model);
+        qInstallMessageHandler(previous);
+        QVERIFY(model);
+        QVERIFY2(std::fabs(g.volume() - 1) < 1e-9, qPrintable(QString::number(g.volume())));
+        QVERIFY2(messages.filter("triangulated flat").size() == 1, qPrintable(messages.join('\n')));
     }
 
     void gridPlacementsMeetAtTheOffsetAxes()

@@ -20,7 +20,7 @@ GeometryContext::GeometryContext(const Model& model)
     : m_view(model, GeometryNames::of(*model.schema()))
 {
     indexRelations();
-    readAngleUnit();
+    readUnits();
 }
 
 GeometryContext::~GeometryContext()
@@ -125,7 +125,7 @@ void GeometryContext::indexRelations()
     }
 }
 
-void GeometryContext::readAngleUnit()
+void GeometryContext::readUnits()
 {
     const StepView& v = m_view;
     std::uint32_t project = 0;
@@ -139,25 +139,54 @@ void GeometryContext::readAngleUnit()
     std::uint32_t assignment = 0;
     if (!found || !v.ref(project, A::IfcProject_UnitsInContext, &assignment))
         return;
+    // An SI unit in its base unit: its prefix's power of ten (metres for a length unit).
+    auto siFactor = [&](std::uint32_t unit) {
+        static const struct
+        {
+            const char* prefix;
+            double factor;
+        } prefixes[] = { { "EXA", 1e18 }, { "PETA", 1e15 }, { "TERA", 1e12 }, { "GIGA", 1e9 },
+            { "MEGA", 1e6 }, { "KILO", 1e3 }, { "HECTO", 1e2 }, { "DECA", 1e1 }, { "DECI", 1e-1 },
+            { "CENTI", 1e-2 }, { "MILLI", 1e-3 }, { "MICRO", 1e-6 }, { "NANO", 1e-9 },
+            { "PICO", 1e-12 }, { "FEMTO", 1e-15 }, { "ATTO", 1e-18 } };
+        std::string_view prefix;
+        if (!v.enumeration(unit, A::IfcSIUnit_Prefix, &prefix))
+            return 1.0;
+        for (const auto& p : prefixes) {
+            if (prefix == p.prefix)
+                return p.factor;
+        }
+        return 1.0;
+    };
+    bool angleRead = false, lengthRead = false;
     std::vector<std::uint32_t> units;
     v.refs(assignment, A::IfcUnitAssignment_Units, &units);
     for (std::uint32_t unit : units) {
         std::string_view type;
         if (v.is(unit, E::IfcConversionBasedUnit)) {
-            std::uint32_t measure = 0;
+            std::uint32_t measure = 0, component = 0;
             double value = 0;
-            if (v.enumeration(unit, A::IfcConversionBasedUnit_UnitType, &type)
-                && type == "PLANEANGLEUNIT"
-                && v.ref(unit, A::IfcConversionBasedUnit_ConversionFactor, &measure)
-                && v.real(measure, A::IfcMeasureWithUnit_ValueComponent, &value) && value > 0) {
+            if (!v.enumeration(unit, A::IfcConversionBasedUnit_UnitType, &type)
+                || !v.ref(unit, A::IfcConversionBasedUnit_ConversionFactor, &measure)
+                || !v.real(measure, A::IfcMeasureWithUnit_ValueComponent, &value) || !(value > 0))
+                continue;
+            if (type == "PLANEANGLEUNIT" && !angleRead) {
                 // The value is given in the unit component, nearly always the radian.
                 m_angleFactor = value;
-                return;
+                angleRead = true;
+            } else if (type == "LENGTHUNIT" && !lengthRead) {
+                const bool si = v.ref(measure, A::IfcMeasureWithUnit_UnitComponent, &component)
+                    && v.is(component, E::IfcSIUnit);
+                m_lengthUnit = value * (si ? siFactor(component) : 1.0);
+                lengthRead = true;
             }
-        } else if (v.is(unit, E::IfcSIUnit)) {
-            if (v.enumeration(unit, A::IfcSIUnit_UnitType, &type) && type == "PLANEANGLEUNIT") {
+        } else if (v.is(unit, E::IfcSIUnit) && v.enumeration(unit, A::IfcSIUnit_UnitType, &type)) {
+            if (type == "PLANEANGLEUNIT" && !angleRead) {
                 m_angleFactor = 1.0;
-                return;
+                angleRead = true;
+            } else if (type == "LENGTHUNIT" && !lengthRead) {
+                m_lengthUnit = siFactor(unit);
+                lengthRead = true;
             }
         }
     }

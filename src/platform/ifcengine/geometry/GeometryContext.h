@@ -42,8 +42,8 @@ struct MaterialRecord
 };
 
 /// What every tessellation of one model shares: the model read through a StepView, the plane
-/// angle unit, indexes of the relations that geometry follows (styled items, openings, material
-/// associations, types, grid axes), the table of face materials and the tessellations of
+/// angle and length units, indexes of the relations that geometry follows (styled items, openings,
+/// material associations, types, grid axes), the table of face materials and the tessellations of
 /// representation maps. Built once per model before tessellation starts; its lookups are
 /// read-only and thread-safe, its tables lock.
 class GeometryContext
@@ -55,6 +55,8 @@ public:
     const StepView& view() const { return m_view; }
     /// Factor from the file's plane angle unit to radians.
     double planeAngleFactor() const { return m_angleFactor; }
+    /// The file's length unit in metres; 0 when the file states none.
+    double lengthUnitInMetres() const { return m_lengthUnit; }
 
     /// The IfcStyledItems of a representation item, in file order.
     void styledItems(std::uint32_t item, std::vector<std::uint32_t>* out) const;
@@ -83,11 +85,12 @@ private:
     static void values(const std::vector<std::uint64_t>& pairs, std::uint32_t key,
         std::vector<std::uint32_t>* out);
     void indexRelations();
-    void readAngleUnit();
+    void readUnits();
     void forExtent(E entity, const std::function<void(std::uint32_t)>& f) const;
 
     StepView m_view;
     double m_angleFactor = 1.0;
+    double m_lengthUnit = 0;
     // Sorted (key << 32 | value) pairs.
     std::vector<std::uint64_t> m_styledItems;
     std::vector<std::uint64_t> m_openings;

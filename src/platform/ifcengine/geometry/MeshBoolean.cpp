@@ -5,7 +5,9 @@
 
 #include "platform/ifcengine/geometry/MeshBoolean.h"
 
+#include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_exact_constructions_kernel.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_2.h>
 #include <CGAL/Polygon_mesh_processing/corefinement.h>
 #include <CGAL/Polygon_mesh_processing/orient_polygon_soup.h>
@@ -15,11 +17,15 @@
 #include <CGAL/Polygon_mesh_processing/self_intersections.h>
 #include <CGAL/Polygon_set_2.h>
 #include <CGAL/Surface_mesh.h>
+#include <CGAL/Triangulation_face_base_with_info_2.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
 #include <CGAL/boost/graph/helpers.h>
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <iterator>
+#include <stdexcept>
 
 namespace ifcengine {
 
@@ -32,6 +38,19 @@ using Polygon = CGAL::Polygon_2<Kernel>;
 using PolygonWithHoles = CGAL::Polygon_with_holes_2<Kernel>;
 using PolygonSet = CGAL::Polygon_set_2<Kernel>;
 namespace PMP = CGAL::Polygon_mesh_processing;
+
+// A constrained triangulation whose vertices know their index in the loops and whose faces
+// know how many loops lie between them and the outside.
+using PlaneKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+struct Nesting
+{
+    int depth = -1;
+};
+using CdtVertex = CGAL::Triangulation_vertex_base_with_info_2<std::uint32_t, PlaneKernel>;
+using CdtFace = CGAL::Constrained_triangulation_face_base_2<PlaneKernel,
+    CGAL::Triangulation_face_base_with_info_2<Nesting, PlaneKernel>>;
+using Cdt = CGAL::Constrained_Delaunay_triangulation_2<PlaneKernel,
+    CGAL::Triangulation_data_structure_2<CdtVertex, CdtFace>, CGAL::No_constraint_intersection_tag>;
 
 // A closed, outward-facing surface mesh of the triangles; false with the reason otherwise.
 bool toSurfaceMesh(const Mesh& in, SurfaceMesh* out, std::string* why)
@@ -131,22 +150,70 @@ void separateTouchingFaces(const Mesh& host, Mesh* tool, double tolerance, doubl
     }
 }
 
+// A coordinate as a double, rounded from its exact value: the lazy kernel's own approximation
+// depends on what was computed before (in this thread, by earlier operations), and the same
+// Boolean must give the same numbers whenever and wherever it runs.
+double toDouble(const Kernel::FT& value)
+{
+    // A value known to the bit (an input point's) needs no exact evaluation.
+    const CGAL::Interval_nt<false>& approximation = value.approx();
+    if (approximation.inf() == approximation.sup())
+        return approximation.inf();
+    return CGAL::to_double(CGAL::exact(value));
+}
+
+// The result in a canonical order: vertices sorted by their coordinates (equal ones made one),
+// each triangle starting at its least vertex, triangles sorted. The corefinement numbers what
+// it makes in an order that depends on where its work lists happen to lie in memory; sorted,
+// the same operation gives the same buffers every time.
 void toMesh(const SurfaceMesh& in, Mesh* out)
 {
-    Mesh m;
-    std::vector<std::uint32_t> index(in.number_of_vertices() + in.number_of_removed_vertices());
+    struct Corner
+    {
+        Vec3 p;
+        std::uint32_t index;
+    };
+    std::vector<Corner> corners;
+    corners.reserve(in.number_of_vertices());
     for (auto v : in.vertices()) {
         const Point3& p = in.point(v);
-        index[v.idx()] = m.addVertex(
-            Vec3(CGAL::to_double(p.x()), CGAL::to_double(p.y()), CGAL::to_double(p.z())));
+        corners.push_back({ Vec3(toDouble(p.x()), toDouble(p.y()), toDouble(p.z())),
+            static_cast<std::uint32_t>(v.idx()) });
     }
+    auto less = [](const Vec3& a, const Vec3& b) {
+        return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
+    };
+    std::sort(corners.begin(), corners.end(),
+        [&](const Corner& a, const Corner& b) { return less(a.p, b.p); });
+    Mesh m;
+    std::vector<std::uint32_t> index(in.number_of_vertices() + in.number_of_removed_vertices());
+    for (const Corner& c : corners) {
+        if (m.vertices.empty() || !(m.vertices.back() == c.p))
+            m.addVertex(c.p);
+        index[c.index] = static_cast<std::uint32_t>(m.vertices.size() - 1);
+    }
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    const std::size_t halfedges = in.number_of_halfedges();
     for (auto f : in.faces()) {
-        std::vector<std::uint32_t> corners;
-        for (auto v : CGAL::vertices_around_face(in.halfedge(f), in))
-            corners.push_back(index[v.idx()]);
-        for (std::size_t k = 1; k + 1 < corners.size(); ++k)
-            m.addTriangle(corners[0], corners[k], corners[k + 1]);
+        std::vector<std::uint32_t> around;
+        for (auto v : CGAL::vertices_around_face(in.halfedge(f), in)) {
+            around.push_back(index[v.idx()]);
+            if (around.size() > halfedges)
+                throw std::runtime_error("a face does not close");
+        }
+        for (std::size_t k = 1; k + 1 < around.size(); ++k) {
+            std::array<std::uint32_t, 3> t { around[0], around[k], around[k + 1] };
+            if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2])
+                continue;
+            while (t[0] > t[1] || t[0] > t[2])
+                std::rotate(t.begin(), t.begin() + 1, t.end());
+            triangles.push_back(t);
+        }
     }
+    std::sort(triangles.begin(), triangles.end());
+    m.triangles.reserve(triangles.size() * 3);
+    for (const auto& t : triangles)
+        m.addTriangle(t[0], t[1], t[2]);
     *out = std::move(m);
 }
 
@@ -192,12 +259,16 @@ bool toPolygonSet(const MeshBoolean::Region& region, PolygonSet* out)
     return true;
 }
 
+bool lessPoint(const Vec2& a, const Vec2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
+
+// The loop starting at its least point, so that the same region always comes out alike.
 Loop2D toLoop(const Polygon& p)
 {
     Loop2D loop;
     loop.reserve(p.size());
     for (auto it = p.vertices_begin(); it != p.vertices_end(); ++it)
-        loop.push_back(Vec2(CGAL::to_double(it->x()), CGAL::to_double(it->y())));
+        loop.push_back(Vec2(toDouble(it->x()), toDouble(it->y())));
+    std::rotate(loop.begin(), std::min_element(loop.begin(), loop.end(), lessPoint), loop.end());
     return loop;
 }
 
@@ -236,6 +307,10 @@ bool MeshBoolean::apply(
             *why = "the result would not be a manifold surface";
             return false;
         }
+        if (!out.is_valid(false)) {
+            *why = "the computation failed";
+            return false;
+        }
         toMesh(out, result);
         return true;
     } catch (const std::exception& e) {
@@ -244,6 +319,143 @@ bool MeshBoolean::apply(
         *why = "the computation failed";
     }
     return false;
+}
+
+bool MeshBoolean::subtractAll(const Mesh& host, const std::vector<Mesh>& tools, Mesh* result,
+    std::vector<std::string>* failures)
+{
+    failures->assign(tools.size(), std::string());
+    try {
+        SurfaceMesh current;
+        std::string reason;
+        if (!toSurfaceMesh(host, &current, &reason)) {
+            failures->assign(1, "the host " + reason);
+            return false;
+        }
+        // The current host in doubles, for the faces that tools touch.
+        Mesh approximation = host;
+        Box3 hostBox = host.bounds();
+        const double size = std::max(1.0, hostBox.diagonal());
+        for (std::size_t k = 0; k < tools.size(); ++k) {
+            if (!tools[k].bounds().overlaps(hostBox, 1e-9 * size))
+                continue;
+            // A tool that only touches what earlier cuts left (openings side by side) would
+            // leave edges that four faces share; grown by a hair it cuts through instead.
+            SurfaceMesh result;
+            bool ok = false;
+            for (int attempt = 0; attempt < 2 && !ok; ++attempt) {
+                Mesh separated = tools[k];
+                if (attempt == 1)
+                    separateTouchingFaces(tools[k], &separated, 1e-7 * size, 1e-6 * size);
+                separateTouchingFaces(approximation, &separated, 1e-7 * size, 1e-6 * size);
+                SurfaceMesh tool;
+                if (!toSurfaceMesh(separated, &tool, &reason)) {
+                    (*failures)[k] = "it " + reason;
+                    break;
+                }
+                // The corefinement refines the host in place and may leave a failed output half
+                // made: each attempt works on copies.
+                SurfaceMesh host = current, out;
+                try {
+                    ok = PMP::corefine_and_compute_difference(host, tool, out);
+                } catch (const std::exception& e) {
+                    (*failures)[k] = std::string("the computation failed: ") + e.what();
+                    break;
+                }
+                // Faces of the tool lying in faces of the host can make the corefinement hand
+                // back a broken mesh; the grown tool misses them.
+                if (ok && !out.is_valid(false)) {
+                    ok = false;
+                    (*failures)[k] = "the computation failed";
+                } else {
+                    (*failures)[k]
+                        = ok ? std::string() : "the result would not be a manifold surface";
+                }
+                if (ok) {
+                    // What the operation removed stays in the mesh until collected; the next
+                    // cut must not meet it.
+                    out.collect_garbage();
+                    result = std::move(out);
+                }
+            }
+            if (!ok)
+                continue;
+            current = std::move(result);
+            if (k + 1 < tools.size()) {
+                toMesh(current, &approximation);
+                hostBox = approximation.bounds();
+            }
+        }
+        toMesh(current, result);
+        return true;
+    } catch (const std::exception& e) {
+        failures->assign(1, std::string("the computation failed: ") + e.what());
+    } catch (...) {
+        failures->assign(1, "the computation failed");
+    }
+    return false;
+}
+
+bool MeshBoolean::triangulate(
+    const std::vector<Loop2D>& loops, std::vector<std::uint32_t>* triangles)
+{
+    try {
+        Cdt cdt;
+        std::uint32_t index = 0;
+        for (const Loop2D& loop : loops) {
+            std::vector<Cdt::Vertex_handle> ring;
+            for (const Vec2& p : loop) {
+                if (!std::isfinite(p.x) || !std::isfinite(p.y))
+                    return false;
+                // A point met again (where loops touch) keeps the index it came with first.
+                const std::size_t before = cdt.number_of_vertices();
+                Cdt::Vertex_handle v = cdt.insert(PlaneKernel::Point_2(p.x, p.y));
+                if (cdt.number_of_vertices() > before)
+                    v->info() = index;
+                ring.push_back(v);
+                ++index;
+            }
+            for (std::size_t k = 0; k < ring.size(); ++k) {
+                const Cdt::Vertex_handle a = ring[k], b = ring[(k + 1) % ring.size()];
+                if (a != b)
+                    cdt.insert_constraint(a, b);
+            }
+        }
+        // Faces reached from the outside by crossing an odd number of loop edges are inside.
+        for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f)
+            f->info().depth = -1;
+        std::deque<std::pair<Cdt::Face_handle, int>> queue { { cdt.infinite_face(), 0 } };
+        std::deque<std::pair<Cdt::Face_handle, int>> next;
+        while (!queue.empty()) {
+            while (!queue.empty()) {
+                const auto [f, depth] = queue.front();
+                queue.pop_front();
+                if (f->info().depth != -1)
+                    continue;
+                f->info().depth = depth;
+                for (int i = 0; i < 3; ++i) {
+                    const Cdt::Face_handle n = f->neighbor(i);
+                    if (n->info().depth != -1)
+                        continue;
+                    if (cdt.is_constrained(Cdt::Edge(f, i)))
+                        next.push_back({ n, depth + 1 });
+                    else
+                        queue.push_back({ n, depth });
+                }
+            }
+            queue.swap(next);
+        }
+        const std::size_t first = triangles->size();
+        for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
+            if (f->info().depth % 2 != 1)
+                continue;
+            for (int i = 0; i < 3; ++i)
+                triangles->push_back(f->vertex(i)->info());
+        }
+        return triangles->size() > first;
+    } catch (...) {
+        return false;
+    }
 }
 
 bool MeshBoolean::difference(const Region& a, const Region& b, Region* result)
@@ -262,8 +474,13 @@ bool MeshBoolean::difference(const Region& a, const Region& b, Region* result)
             std::vector<Loop2D> group { toLoop(p.outer_boundary()) };
             for (auto h = p.holes_begin(); h != p.holes_end(); ++h)
                 group.push_back(toLoop(*h));
+            std::sort(group.begin() + 1, group.end(),
+                [](const Loop2D& a, const Loop2D& b) { return lessPoint(a.front(), b.front()); });
             out.push_back(std::move(group));
         }
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+            return lessPoint(a.front().front(), b.front().front());
+        });
         *result = std::move(out);
         return true;
     } catch (...) {

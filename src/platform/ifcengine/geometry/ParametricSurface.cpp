@@ -339,40 +339,58 @@ Vec2 ParametricSurface::parameters(const Vec3& p, const Vec2* near) const
         const std::size_t m = m_control.size(), n = m_control[0].size();
         const double u0 = m_uKnots[static_cast<std::size_t>(m_uDegree)], u1 = m_uKnots[m];
         const double v0 = m_vKnots[static_cast<std::size_t>(m_vDegree)], v1 = m_vKnots[n];
+        // Gauss-Newton steps on the distance from a start, with derivatives by differences
+        // taken inwards: at the end of the knot range a step outwards would be clamped back
+        // onto the same point and give a zero derivative, stalling the search there.
+        const double hu = (u1 - u0) * 1e-6, hv = (v1 - v0) * 1e-6;
+        auto search = [&](Vec2 at) {
+            for (int it = 0; it < 32; ++it) {
+                const Vec3 s = bsplinePoint(at.x, at.y);
+                const double du = at.x + hu <= u1 ? hu : -hu;
+                const double dv = at.y + hv <= v1 ? hv : -hv;
+                const Vec3 su = (bsplinePoint(at.x + du, at.y) - s) * (1 / du);
+                const Vec3 sv = (bsplinePoint(at.x, at.y + dv) - s) * (1 / dv);
+                const Vec3 r = p - s;
+                const double a = su.dot(su), b = su.dot(sv), c = sv.dot(sv);
+                const double det = a * c - b * b;
+                if (!(std::fabs(det) > 1e-300))
+                    break;
+                const double stepU = (c * su.dot(r) - b * sv.dot(r)) / det;
+                const double stepV = (a * sv.dot(r) - b * su.dot(r)) / det;
+                at.x = std::max(u0, std::min(u1, at.x + stepU));
+                at.y = std::max(v0, std::min(v1, at.y + stepV));
+                if (std::fabs(stepU) < 1e-12 * (u1 - u0) && std::fabs(stepV) < 1e-12 * (v1 - v0))
+                    break;
+            }
+            return at;
+        };
+        auto distance = [&](const Vec2& at) { return (bsplinePoint(at.x, at.y) - p).length(); };
         Vec2 best(u0, v0);
+        double bestDistance = 1e300;
         if (near) {
-            best = *near;
-        } else {
-            double bestDistance = 1e300;
+            best = search(*near);
+            bestDistance = distance(best);
+        }
+        // Without a neighbour, or when the search from it ends away from the point, start
+        // again from the nearest point of a grid over the surface.
+        const double size = std::max(1.0, p.length());
+        if (bestDistance > 1e-6 * size) {
+            Vec2 start(u0, v0);
+            double startDistance = 1e300;
             const int g = 24;
             for (int i = 0; i <= g; ++i) {
                 for (int j = 0; j <= g; ++j) {
-                    const double u = u0 + (u1 - u0) * i / g, v = v0 + (v1 - v0) * j / g;
-                    const double d = (bsplinePoint(u, v) - p).length();
-                    if (d < bestDistance) {
-                        bestDistance = d;
-                        best = Vec2(u, v);
+                    const Vec2 at(u0 + (u1 - u0) * i / g, v0 + (v1 - v0) * j / g);
+                    const double d = distance(at);
+                    if (d < startDistance) {
+                        startDistance = d;
+                        start = at;
                     }
                 }
             }
-        }
-        // Gauss-Newton steps on the distance, with numerical derivatives.
-        const double hu = (u1 - u0) * 1e-6, hv = (v1 - v0) * 1e-6;
-        for (int it = 0; it < 16; ++it) {
-            const Vec3 s = bsplinePoint(best.x, best.y);
-            const Vec3 su = (bsplinePoint(std::min(u1, best.x + hu), best.y) - s) * (1 / hu);
-            const Vec3 sv = (bsplinePoint(best.x, std::min(v1, best.y + hv)) - s) * (1 / hv);
-            const Vec3 r = p - s;
-            const double a = su.dot(su), b = su.dot(sv), c = sv.dot(sv);
-            const double det = a * c - b * b;
-            if (!(std::fabs(det) > 1e-300))
-                break;
-            const double du = (c * su.dot(r) - b * sv.dot(r)) / det;
-            const double dv = (a * sv.dot(r) - b * su.dot(r)) / det;
-            best.x = std::max(u0, std::min(u1, best.x + du));
-            best.y = std::max(v0, std::min(v1, best.y + dv));
-            if (std::fabs(du) < 1e-12 * (u1 - u0) && std::fabs(dv) < 1e-12 * (v1 - v0))
-                break;
+            const Vec2 found = search(start);
+            if (distance(found) < bestDistance)
+                best = found;
         }
         return best;
     }

@@ -32,9 +32,18 @@ struct Prism
     }
 };
 
+/// A cut by a plane: what lies on the side that keep points to stays.
+struct PlaneClip
+{
+    Vec3 point, keep;
+};
+
 /// The tessellation of one representation item (or of the part of it in one style) in world
 /// coordinates: its mesh, its material (0 none, else material index + 1), the item it stands
-/// for, whether it is meant to bound a volume, and its prism description when it has one.
+/// for, whether it is meant to bound a volume, and its prism description when it has one. A
+/// prism clipped by planes across it keeps the prism before the clips and the clips, so that
+/// openings can still be cut in its profile plane: the clips applied in order to the prism
+/// give the mesh.
 struct Piece
 {
     Mesh mesh;
@@ -42,6 +51,8 @@ struct Piece
     std::uint32_t item = 0;
     bool solid = false;
     std::shared_ptr<const Prism> prism;
+    std::vector<PlaneClip> clips;
+    bool openingsCut = false; ///< the product's openings were cut from it already
 };
 
 /// The pieces of a representation map's items in the map's own coordinates, as shared by every

@@ -150,6 +150,20 @@ bool StepView::real(std::uint32_t instance, A attribute, double* out) const
     return arg(instance, attribute, &v) && number(tokenOf(*m_model, v), out);
 }
 
+bool StepView::typedReal(
+    std::uint32_t instance, A attribute, double* out, std::string_view* typeName) const
+{
+    Value v;
+    if (!arg(instance, attribute, &v))
+        return false;
+    const Token t = tokenOf(*m_model, v);
+    Token inner;
+    *typeName = std::string_view();
+    if (t.type == TokenType::Typed && !unwrap(t, &inner, typeName))
+        return false;
+    return number(t, out);
+}
+
 bool StepView::plainToken(std::uint32_t instance, A attribute, Token* out) const
 {
     Value v;

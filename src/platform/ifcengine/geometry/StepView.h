@@ -51,6 +51,10 @@ public:
     bool ref(std::uint32_t instance, A attribute, std::uint32_t* out) const;
     /// A number, plain or typed (IFCLENGTHMEASURE(2.)); only finite values count.
     bool real(std::uint32_t instance, A attribute, double* out) const;
+    /// A number with the name of its type as written (empty for a plain number), for selects
+    /// whose members mean different things (a length or a curve parameter).
+    bool typedReal(
+        std::uint32_t instance, A attribute, double* out, std::string_view* typeName) const;
     bool integer(std::uint32_t instance, A attribute, std::int64_t* out) const;
     /// A boolean or logical that is .T. or .F.
     bool flag(std::uint32_t instance, A attribute, bool* out) const;

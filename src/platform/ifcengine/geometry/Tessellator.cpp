@@ -15,6 +15,9 @@ namespace ifcengine {
 namespace {
 
 constexpr int kMaxDepth = 48;
+// What one product may make: pieces (items, mapped copies included) and their triangles.
+constexpr std::size_t kMostPieces = 100000;
+constexpr std::size_t kMostTriangles = 4u << 20;
 
 // Item kinds the dispatcher tells apart; the nearest of them up an instance's supertypes wins.
 const E kItemKinds[] = { E::IfcMappedItem, E::IfcBooleanResult, E::IfcExtrudedAreaSolid,
@@ -72,7 +75,22 @@ Tessellator::Tessellator(GeometryContext& context)
     , m_view(context.view())
     , m_placements(new CachedPlacement[kCacheSize])
     , m_styles(new CachedStyle[kCacheSize])
+    , m_points(new CachedPoint[kPointCacheSize])
 { }
+
+bool Tessellator::point(std::uint32_t instance, Vec3* out)
+{
+    CachedPoint& cached = m_points[instance % kPointCacheSize];
+    if (cached.point == instance) {
+        *out = cached.p;
+        return true;
+    }
+    if (!m_view.point(instance, out))
+        return false;
+    cached.point = instance;
+    cached.p = *out;
+    return true;
+}
 
 Tessellator::~Tessellator() = default;
 
@@ -81,9 +99,13 @@ std::shared_ptr<ProductGeometry> Tessellator::tessellate(std::uint32_t instance,
     m_segments = std::max(3, std::min(segments, 1024));
     m_usesCircles = false;
     m_current = instance;
+    m_budget = Budget();
+    m_openings = nullptr;
     std::shared_ptr<ProductGeometry> geometry;
     try {
         geometry = tessellateChecked(instance);
+        if (m_budget.piecesSpent)
+            geometry.reset(); // what was made is a part of what the product would be
     } catch (const std::bad_alloc&) {
         m_context.log(QStringLiteral("#%1: out of memory while tessellating; no geometry.")
                           .arg(m_view.id(instance)));
@@ -91,6 +113,8 @@ std::shared_ptr<ProductGeometry> Tessellator::tessellate(std::uint32_t instance,
         m_context.log(
             QStringLiteral("#%1: tessellation failed; no geometry.").arg(m_view.id(instance)));
     }
+    m_operands.clear();
+    m_curves.clear();
     if (!geometry)
         geometry = std::make_shared<ProductGeometry>();
     geometry->circleSegments = m_segments;
@@ -100,15 +124,21 @@ std::shared_ptr<ProductGeometry> Tessellator::tessellate(std::uint32_t instance,
 
 std::shared_ptr<ProductGeometry> Tessellator::tessellateChecked(std::uint32_t instance)
 {
+    // Products are made in their own coordinates and placed at the end: their Booleans work
+    // near the origin, where doubles hold far more digits than at georeferenced coordinates.
     std::vector<Piece> pieces;
     Transform placement;
     if (m_view.is(instance, E::IfcProduct)) {
         std::uint32_t p = 0;
         if (m_view.ref(instance, A::IfcProduct_ObjectPlacement, &p))
             objectPlacement(p, &placement);
-        productPieces(instance, placement, false, &pieces);
+        std::vector<Piece> openings;
+        openingTools(instance, placement, &openings);
+        m_openings = openings.empty() ? nullptr : &openings;
+        productPieces(instance, Transform(), false, &pieces);
+        m_openings = nullptr;
         applyMaterialStyle(instance, &pieces);
-        cutOpenings(instance, &pieces);
+        cutOpenings(instance, openings, &pieces);
     } else if (m_view.is(instance, E::IfcRelSpaceBoundary)) {
         // Space boundaries are given in the coordinates of their space.
         std::uint32_t space = 0, p = 0, connection = 0, geometry = 0;
@@ -122,10 +152,14 @@ std::shared_ptr<ProductGeometry> Tessellator::tessellateChecked(std::uint32_t in
                     connection, A::IfcConnectionCurveGeometry_CurveOnRelatingElement, &geometry)
                 || m_view.ref(
                     connection, A::IfcConnectionPointGeometry_PointOnRelatingElement, &geometry))
-                item(geometry, placement, 0, &pieces, 0);
+                item(geometry, Transform(), 0, &pieces, 0);
         }
     } else if (m_view.is(instance, E::IfcRepresentationItem)) {
         item(instance, placement, 0, &pieces, 0);
+    }
+    if (!placement.isIdentity()) {
+        for (Piece& p : pieces)
+            p.mesh.transform(placement);
     }
     std::shared_ptr<ProductGeometry> geometry = assemble(pieces);
     geometry->placement = placement;
@@ -327,10 +361,27 @@ std::shared_ptr<ProductGeometry> Tessellator::assemble(std::vector<Piece>& piece
     return geometry;
 }
 
+bool Tessellator::spendPiece(const Mesh& mesh)
+{
+    if (m_budget.piecesSpent)
+        return false;
+    m_budget.pieces += 1;
+    m_budget.triangles += mesh.triangles.size() / 3 + mesh.lines.size() / 2 + mesh.points.size();
+    if (m_budget.pieces <= kMostPieces && m_budget.triangles <= kMostTriangles)
+        return true;
+    m_budget.piecesSpent = true;
+    m_context.log(QStringLiteral("#%1: more than %2 pieces or %3 triangles; it is left without "
+                                 "geometry.")
+                      .arg(m_view.id(m_current))
+                      .arg(kMostPieces)
+                      .arg(kMostTriangles));
+    return false;
+}
+
 void Tessellator::item(
     std::uint32_t item, const Transform& t, std::uint32_t style, std::vector<Piece>* out, int depth)
 {
-    if (!m_view.valid(item))
+    if (!m_view.valid(item) || m_budget.piecesSpent)
         return;
     if (depth > kMaxDepth) {
         m_context.log(QStringLiteral("#%1: representation items nest too deeply at #%2.")
@@ -451,7 +502,7 @@ void Tessellator::item(
     default:
         return; // text literals, bounding boxes, half spaces alone, ...: no geometry
     }
-    if (made && !piece.mesh.empty())
+    if (made && !piece.mesh.empty() && spendPiece(piece.mesh))
         out->push_back(std::move(piece));
 }
 
@@ -483,17 +534,23 @@ void Tessellator::mappedItem(
         made->usesCircles = m_usesCircles;
         m_usesCircles = circlesBefore || m_usesCircles;
         set = made;
+        if (m_budget.piecesSpent)
+            return; // made in part only: neither kept for others nor copied
         m_context.keepMappedPieces(key, set);
     } else {
         m_usesCircles = m_usesCircles || set->usesCircles;
     }
     for (const Piece& p : set->pieces) {
+        if (!spendPiece(p.mesh))
+            return;
         Piece copy;
         copy.mesh.append(p.mesh, &m);
         copy.material = p.material ? p.material : style;
         copy.item = p.item;
         copy.solid = p.solid;
-        if (p.prism)
+        // A clipped prism's clips would have to be mapped as planes; the copy goes without
+        // its prism instead.
+        if (p.prism && p.clips.empty())
             copy.prism = std::make_shared<Prism>(p.prism->transformed(m));
         out->push_back(std::move(copy));
     }

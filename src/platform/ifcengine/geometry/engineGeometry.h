@@ -27,7 +27,9 @@ std::int64_t SetFormat(SdaiModel model, std::uint64_t setting, std::uint64_t mas
 /// Kept for the caller; every representation is tessellated whatever the filter.
 void setFilter(SdaiModel model, std::int64_t setting, std::int64_t mask);
 /// Segments of a full circle (3 to 1024) for the tessellations that follow; arcs get their
-/// share. The second count is accepted and not used. Process-wide.
+/// share at least, and more chords where one would stray more than a millimetre from its arc
+/// (in files that state their length unit). The second count is accepted and not used.
+/// Process-wide.
 void circleSegments(std::int64_t circles, std::int64_t smallCircles);
 /// Kept for the caller; B-reps are read as the file gives them.
 void setBRepProperties(SdaiModel model, std::int64_t consistencyCheck, double fraction,

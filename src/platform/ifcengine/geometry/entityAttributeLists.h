@@ -129,6 +129,8 @@
     X(IfcBoundingBox)                                                                              \
     X(IfcPolyline)                                                                                 \
     X(IfcCompositeCurve)                                                                           \
+    X(IfcGradientCurve)                                                                            \
+    X(IfcSegmentedReferenceCurve)                                                                  \
     X(IfcCompositeCurveSegment)                                                                    \
     X(IfcCurveSegment)                                                                             \
     X(IfcTrimmedCurve)                                                                             \
@@ -409,6 +411,8 @@
     X(IfcRationalBSplineSurfaceWithKnots, WeightsData)                                             \
     X(IfcPolyline, Points)                                                                         \
     X(IfcCompositeCurve, Segments)                                                                 \
+    X(IfcGradientCurve, BaseCurve)                                                                 \
+    X(IfcSegmentedReferenceCurve, BaseCurve)                                                       \
     X(IfcCompositeCurveSegment, SameSense)                                                         \
     X(IfcCompositeCurveSegment, ParentCurve)                                                       \
     X(IfcCurveSegment, Placement)                                                                  \

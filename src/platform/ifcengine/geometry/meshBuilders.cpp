@@ -104,6 +104,16 @@ void closeTJunctions(Mesh* mesh, double tolerance)
     }
 }
 
+double farthestFromAxis(const std::vector<Vec3>& points, const Vec3& origin, const Vec3& axis)
+{
+    double most = 0;
+    for (const Vec3& p : points) {
+        const Vec3 w = p - origin;
+        most = std::max(most, (w - axis * w.dot(axis)).length());
+    }
+    return most;
+}
+
 void orientOutwards(Mesh* mesh, std::size_t firstTriangleIndex)
 {
     if (volumeFrom(*mesh, firstTriangleIndex) < 0)

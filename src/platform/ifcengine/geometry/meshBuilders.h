@@ -38,6 +38,10 @@ bool appendPolygon(const std::vector<std::vector<Vec3>>& loops, Mesh* mesh);
 /// where faces made apart meet), so that the mesh closes.
 void closeTJunctions(Mesh* mesh, double tolerance);
 
+/// The largest distance of the points from the axis through origin (axis of unit length): the
+/// radius of the circles they run on when turned about it.
+double farthestFromAxis(const std::vector<Vec3>& points, const Vec3& origin, const Vec3& axis);
+
 /// Turns a closed mesh inside out when it encloses a negative volume.
 void orientOutwards(Mesh* mesh, std::size_t firstTriangleIndex = 0);
 

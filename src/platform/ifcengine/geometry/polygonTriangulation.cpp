@@ -776,6 +776,19 @@ bool triangulatePolygon3D(
     const Vec3 n = newellNormal(outer).normalized();
     if (n.length() == 0)
         return false;
+    if (loops.size() == 1 && outer.size() == 4) {
+        // A convex quadrangle (every corner turning the way of the normal) is two triangles.
+        bool convex = true;
+        for (std::size_t k = 0; k < 4 && convex; ++k) {
+            const Vec3 a = outer[(k + 1) % 4] - outer[k],
+                       b = outer[(k + 2) % 4] - outer[(k + 1) % 4];
+            convex = a.cross(b).dot(n) > 1e-12 * a.length() * b.length();
+        }
+        if (convex) {
+            triangles->insert(triangles->end(), { 0u, 1u, 2u, 0u, 2u, 3u });
+            return true;
+        }
+    }
     // A frame of the plane with n as its z axis; projecting keeps the loops' orientation.
     const Vec3 helper = std::fabs(n.x) < 0.9 ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
     const Vec3 u = helper.cross(n).normalized();

@@ -3,6 +3,7 @@
 
 #include "platform/ifcengine/geometry/MeshBoolean.h"
 #include "platform/ifcengine/geometry/meshBuilders.h"
+#include "platform/ifcengine/geometry/planarDifference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,8 +86,9 @@ bool mapTool(const Prism& host, const Transform& toHost, const Prism& tool, Tool
 void addRegion(const Region& region, double t, bool up, Mesh* mesh)
 {
     for (const auto& group : region) {
+        // Holes of the planar operations' results may touch each other at a point.
         std::vector<std::uint32_t> tris;
-        if (!triangulatePolygon(group, &tris))
+        if (!MeshBoolean::triangulate(group, &tris) && !triangulatePolygon(group, &tris))
             continue;
         const std::uint32_t base = static_cast<std::uint32_t>(mesh->vertices.size());
         for (const Loop2D& l : group) {
@@ -201,7 +203,7 @@ bool cutPrism(const Prism& hostPrism, const std::vector<const Prism*>& tools, Me
         }
         if (cut.empty()) {
             regions[k] = host.region;
-        } else if (!MeshBoolean::difference(host.region, cut, &regions[k])) {
+        } else if (!planarDifference(host.region, cut, &regions[k])) {
             rest->clear();
             for (std::size_t i = 0; i < tools.size(); ++i)
                 rest->push_back(i);
@@ -216,8 +218,8 @@ bool cutPrism(const Prism& hostPrism, const std::vector<const Prism*>& tools, Me
         addSides(regions[k], unique[k], unique[k + 1], &local);
     for (std::size_t k = 1; k < slabs; ++k) {
         Region up, down;
-        if (!MeshBoolean::difference(regions[k - 1], regions[k], &up)
-            || !MeshBoolean::difference(regions[k], regions[k - 1], &down)) {
+        if (!planarDifference(regions[k - 1], regions[k], &up)
+            || !planarDifference(regions[k], regions[k - 1], &down)) {
             rest->clear();
             for (std::size_t i = 0; i < tools.size(); ++i)
                 rest->push_back(i);

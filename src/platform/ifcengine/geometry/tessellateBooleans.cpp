@@ -10,13 +10,22 @@
 #include "platform/ifcengine/geometry/meshBuilders.h"
 #include "platform/ifcengine/geometry/planeClip.h"
 #include "platform/ifcengine/geometry/prismCut.h"
+#include "platform/ifcengine/geometry/punchThrough.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ifcengine {
 
 namespace {
+
+// Boolean operations one product may make, and how deep operands may nest (chains of cuts are
+// walked without nesting).
+constexpr std::size_t kMostBooleans = 256;
+constexpr int kMostOperandDepth = 48;
 
 // The prism left after a clip by a plane parallel to its base, or none.
 std::shared_ptr<const Prism> clippedPrism(
@@ -148,10 +157,57 @@ bool boundedHalfSpace(const Loop2D& loop, const Transform& frame, const Vec3& pl
 
 } // namespace
 
+bool Tessellator::spendBoolean(std::uint32_t item)
+{
+    if (m_budget.booleans < kMostBooleans) {
+        ++m_budget.booleans;
+        return true;
+    }
+    if (!m_budget.booleansSpent) {
+        m_budget.booleansSpent = true;
+        m_context.log(QStringLiteral("#%1: more than %2 Boolean operations; from #%3 on it is "
+                                     "left uncut.")
+                          .arg(m_view.id(m_current))
+                          .arg(kMostBooleans)
+                          .arg(m_view.id(item)));
+    }
+    return false;
+}
+
 bool Tessellator::operandMesh(std::uint32_t operand, const Transform& t, Piece* out, int depth)
 {
-    if (depth > 48)
+    if (depth > kMostOperandDepth) {
+        m_context.log(QStringLiteral("#%1: Boolean operands nest too deeply at #%2.")
+                          .arg(m_view.id(m_current))
+                          .arg(m_view.id(operand)));
         return false;
+    }
+    // An operand used again in the product (a graph sharing its parts) is made once.
+    std::uint64_t key = operand;
+    for (double v : t.m) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        key = (key ^ bits) * 0x100000001B3ull;
+    }
+    auto known = m_operands.find(key);
+    if (known != m_operands.end() && known->second.piece.item == operand
+        && std::memcmp(known->second.transform.m, t.m, sizeof t.m) == 0) {
+        *out = known->second.piece;
+        return known->second.made;
+    }
+    Piece made;
+    const bool ok = makeOperand(operand, t, &made, depth);
+    made.item = operand;
+    KnownOperand& entry = m_operands[key];
+    entry.transform = t;
+    entry.piece = made;
+    entry.made = ok;
+    *out = std::move(made);
+    return ok;
+}
+
+bool Tessellator::makeOperand(std::uint32_t operand, const Transform& t, Piece* out, int depth)
+{
     if (m_view.is(operand, E::IfcBooleanResult)) {
         if (!booleanResult(operand, t, out, depth + 1))
             return false;
@@ -167,9 +223,7 @@ bool Tessellator::operandMesh(std::uint32_t operand, const Transform& t, Piece* 
     out->solid = true;
     out->material = pieces.front().material;
     if (pieces.size() == 1) {
-        out->mesh = std::move(pieces.front().mesh);
-        out->prism = pieces.front().prism;
-        out->solid = pieces.front().solid;
+        *out = std::move(pieces.front());
         return !out->mesh.triangles.empty();
     }
     for (Piece& p : pieces) {
@@ -179,6 +233,18 @@ bool Tessellator::operandMesh(std::uint32_t operand, const Transform& t, Piece* 
     return !out->mesh.triangles.empty();
 }
 
+namespace {
+
+// Whether two meshes are the same to the bit: an operand cut from, joined with or met with
+// itself.
+bool sameMesh(const Mesh& a, const Mesh& b)
+{
+    return a.triangles == b.triangles && a.vertices.size() == b.vertices.size()
+        && std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin());
+}
+
+} // namespace
+
 bool Tessellator::booleanResult(std::uint32_t item, const Transform& t, Piece* out, int depth)
 {
     std::string_view op;
@@ -187,18 +253,13 @@ bool Tessellator::booleanResult(std::uint32_t item, const Transform& t, Piece* o
         || !m_view.ref(item, A::IfcBooleanResult_FirstOperand, &first)
         || !m_view.ref(item, A::IfcBooleanResult_SecondOperand, &second))
         return false;
+    if (op == "DIFFERENCE")
+        return differenceChain(item, t, out, depth);
     Piece host;
     if (!operandMesh(first, t, &host, depth + 1))
         return false;
     out->material = host.material;
     out->solid = host.solid;
-    const bool difference = op == "DIFFERENCE";
-    if (difference && m_view.is(second, E::IfcHalfSpaceSolid)) {
-        halfSpaceDifference(second, t, &host, depth + 1);
-        out->mesh = std::move(host.mesh);
-        out->prism = host.prism;
-        return true;
-    }
     Piece tool;
     if (!operandMesh(second, t, &tool, depth + 1)) {
         m_context.log(QStringLiteral("#%1: the second operand #%2 of Boolean #%3 has no "
@@ -206,16 +267,12 @@ bool Tessellator::booleanResult(std::uint32_t item, const Transform& t, Piece* o
                           .arg(m_view.id(m_current))
                           .arg(m_view.id(second))
                           .arg(m_view.id(item)));
-        out->mesh = std::move(host.mesh);
-        out->prism = host.prism;
+        *out = std::move(host);
         return true;
     }
-    if (difference) {
-        std::vector<Piece> tools;
-        tools.push_back(std::move(tool));
-        subtract(tools, &host, item);
-        out->mesh = std::move(host.mesh);
-        out->prism = host.prism;
+    // A solid joined with or met with itself is itself.
+    if (sameMesh(host.mesh, tool.mesh) || !spendBoolean(item)) {
+        *out = std::move(host);
         return true;
     }
     const MeshBoolean::Operation operation
@@ -248,13 +305,82 @@ bool Tessellator::booleanResult(std::uint32_t item, const Transform& t, Piece* o
                       .arg(m_view.id(m_current))
                       .arg(m_view.id(item))
                       .arg(QString::fromStdString(why)));
-    out->mesh = std::move(host.mesh);
-    out->prism = host.prism;
+    *out = std::move(host);
+    return true;
+}
+
+bool Tessellator::differenceChain(std::uint32_t item, const Transform& t, Piece* out, int depth)
+{
+    // A difference whose first operand is a difference again, and so on, cuts its innermost
+    // first operand by every second operand: all cuts of the chain are made together, so that
+    // prisms can be cut in the profile plane and the rest exactly, with nothing rounded in
+    // between. Its material is that of the outermost inner difference with a style of its
+    // own, else the innermost first operand's.
+    std::vector<std::uint32_t> cuts;
+    std::uint32_t base = item;
+    std::uint32_t chainStyle = 0;
+    for (int guard = 0; guard < 4096 && m_view.is(base, E::IfcBooleanResult); ++guard) {
+        std::string_view op;
+        std::uint32_t first = 0, second = 0;
+        if (!m_view.enumeration(base, A::IfcBooleanResult_Operator, &op) || op != "DIFFERENCE"
+            || !m_view.ref(base, A::IfcBooleanResult_FirstOperand, &first)
+            || !m_view.ref(base, A::IfcBooleanResult_SecondOperand, &second) || first == base)
+            break;
+        if (base != item && !chainStyle)
+            chainStyle = itemStyle(base, false);
+        cuts.push_back(second);
+        base = first;
+    }
+    if (cuts.empty())
+        return false;
+    std::reverse(cuts.begin(), cuts.end());
+    Piece host;
+    if (!operandMesh(base, t, &host, depth + 1))
+        return false;
+    if (chainStyle)
+        host.material = chainStyle;
+    std::vector<Piece> tools;
+    std::vector<std::uint32_t> halfSpaces;
+    bool bounded = false;
+    for (std::uint32_t cut : cuts) {
+        if (m_view.is(cut, E::IfcHalfSpaceSolid)) {
+            halfSpaces.push_back(cut);
+            bounded = bounded || m_view.is(cut, E::IfcPolygonalBoundedHalfSpace);
+            continue;
+        }
+        Piece tool;
+        if (!operandMesh(cut, t, &tool, depth + 1)) {
+            m_context.log(QStringLiteral("#%1: the operand #%2 cut from #%3 has no geometry; "
+                                         "that cut is left out.")
+                              .arg(m_view.id(m_current))
+                              .arg(m_view.id(cut))
+                              .arg(m_view.id(base)));
+            continue;
+        }
+        tools.push_back(std::move(tool));
+    }
+    // A chain that is an item of the product's body takes the product's openings with its
+    // own cuts: they are prisms more often than not, and cut in the profile plane before the
+    // half spaces clip the host, they spare the exact Boolean.
+    if (depth == 1 && m_openings) {
+        tools.insert(tools.end(), m_openings->begin(), m_openings->end());
+        host.openingsCut = true;
+    }
+    // Prisms first, then the half spaces, then whatever is left, exactly and together.
+    std::vector<Piece*> rest = cutPrisms(tools, &host, item, bounded || tools.size() > 1);
+    std::vector<Piece> boundedSolids;
+    for (std::uint32_t h : halfSpaces)
+        halfSpaceDifference(h, t, &host, depth + 1, &boundedSolids);
+    for (Piece& b : boundedSolids)
+        rest.push_back(&b);
+    cutExactly(rest, &host, item);
+    *out = std::move(host);
+    out->item = item;
     return true;
 }
 
 bool Tessellator::halfSpaceDifference(
-    std::uint32_t halfSpace, const Transform& t, Piece* host, int depth)
+    std::uint32_t halfSpace, const Transform& t, Piece* host, int depth, std::vector<Piece>* later)
 {
     std::uint32_t base = 0;
     Transform plane;
@@ -266,6 +392,8 @@ bool Tessellator::halfSpaceDifference(
                           .arg(m_view.id(halfSpace)));
         return false;
     }
+    if (host->mesh.triangles.empty())
+        return true;
     const Transform world = t * plane;
     const Vec3 point = world.origin();
     Vec3 normal = world.applyLinear(Vec3(0, 0, 1)).normalized();
@@ -312,6 +440,11 @@ bool Tessellator::halfSpaceDifference(
             Piece tool;
             tool.mesh = std::move(bounded);
             tool.solid = true;
+            tool.item = halfSpace;
+            if (later) {
+                later->push_back(std::move(tool));
+                return true;
+            }
             std::vector<Piece> tools;
             tools.push_back(std::move(tool));
             subtract(tools, host, halfSpace);
@@ -322,51 +455,119 @@ bool Tessellator::halfSpaceDifference(
     if (!clipByPlane(host->mesh, point, keep, &clipped)) {
         host->mesh = Mesh(); // all of it lies in the half space
         host->prism = nullptr;
+        host->clips.clear();
         return true;
     }
     host->mesh = std::move(clipped);
-    host->prism = clippedPrism(host->prism, point, keep);
+    // A clip parallel to the prism's base leaves a shorter prism; any other is kept aside, to
+    // be made again after openings are cut in the profile plane.
+    if (std::shared_ptr<const Prism> shorter = clippedPrism(host->prism, point, keep))
+        host->prism = shorter;
+    else if (host->prism)
+        host->clips.push_back({ point, keep });
     return true;
 }
 
-void Tessellator::subtract(std::vector<Piece>& tools, Piece* host, std::uint32_t product)
+void Tessellator::subtract(std::vector<Piece>& tools, Piece* host, std::uint32_t item)
 {
+    cutExactly(cutPrisms(tools, host, item, true), host, item);
+}
+
+std::vector<Piece*> Tessellator::cutPrisms(
+    std::vector<Piece>& tools, Piece* host, std::uint32_t item, bool exactFollows)
+{
+    std::vector<Piece*> relevant;
+    if (host->mesh.triangles.empty())
+        return relevant;
     const Box3 hostBox = host->mesh.bounds();
     const double tolerance = 1e-9 * std::max(1.0, hostBox.diagonal());
-    std::vector<Piece*> relevant;
     for (Piece& t : tools) {
-        if (!t.mesh.triangles.empty() && t.mesh.bounds().overlaps(hostBox, tolerance))
-            relevant.push_back(&t);
-    }
-    if (relevant.empty())
-        return;
-    // Prisms along the host's direction are cut in its profile plane.
-    if (host->prism) {
-        std::vector<const Prism*> prisms;
-        std::vector<Piece*> withPrism, without;
-        for (Piece* t : relevant) {
-            if (t->prism) {
-                prisms.push_back(t->prism.get());
-                withPrism.push_back(t);
-            } else {
-                without.push_back(t);
-            }
-        }
-        std::vector<std::size_t> rest;
-        Mesh cut;
-        if (!prisms.empty() && cutPrism(*host->prism, prisms, &cut, &rest)) {
-            host->mesh = std::move(cut);
+        if (t.mesh.triangles.empty() || !t.mesh.bounds().overlaps(hostBox, tolerance))
+            continue;
+        if (sameMesh(t.mesh, host->mesh)) {
+            // Cut by itself: nothing is left.
+            host->mesh = Mesh();
             host->prism = nullptr;
-            relevant = without;
-            for (std::size_t k : rest)
-                relevant.push_back(withPrism[k]);
+            host->clips.clear();
+            return {};
+        }
+        relevant.push_back(&t);
+    }
+    if (relevant.empty() || !host->prism)
+        return relevant;
+    // Prisms along the host's direction are cut in its profile plane; clips waiting on the
+    // host are made after.
+    std::vector<const Prism*> prisms;
+    std::vector<Piece*> withPrism, without;
+    for (Piece* t : relevant) {
+        if (t->prism && t->clips.empty()) {
+            prisms.push_back(t->prism.get());
+            withPrism.push_back(t);
+        } else {
+            without.push_back(t);
         }
     }
-    if (relevant.empty())
+    std::vector<std::size_t> rest;
+    Mesh cut;
+    // Cuts that touch each other leave edges of four faces, which the exact Boolean cannot
+    // take; when tools remain for it, they are all cut there instead.
+    if (prisms.empty() || !spendBoolean(item) || !cutPrism(*host->prism, prisms, &cut, &rest)
+        || ((exactFollows || !rest.empty() || !without.empty()) && !cut.isClosed()))
+        return relevant;
+    for (const PlaneClip& c : host->clips) {
+        Mesh clipped;
+        if (!clipByPlane(cut, c.point, c.keep, &clipped)) {
+            cut = Mesh();
+            break;
+        }
+        cut = std::move(clipped);
+    }
+    host->mesh = std::move(cut);
+    host->prism = nullptr;
+    host->clips.clear();
+    relevant = without;
+    for (std::size_t k : rest)
+        relevant.push_back(withPrism[k]);
+    return relevant;
+}
+
+void Tessellator::cutExactly(const std::vector<Piece*>& tools, Piece* host, std::uint32_t item)
+{
+    if (tools.empty() || host->mesh.triangles.empty())
         return;
+    // Prisms that pass right through two faces of the host (a window through a wall of any
+    // outline) are punched through those faces; the others go through the exact Boolean first,
+    // while the host is simplest.
+    std::vector<Piece*> punched, relevant;
+    for (Piece* t : tools)
+        (t->prism && t->clips.empty() ? punched : relevant).push_back(t);
+    cutWithExactBoolean(relevant, host, item);
+    std::vector<Piece*> rest;
+    for (Piece* t : punched) {
+        Mesh result;
+        if (host->mesh.triangles.empty())
+            break;
+        if (!t->mesh.bounds().overlaps(host->mesh.bounds()))
+            continue;
+        if (spendBoolean(item) && punchThrough(host->mesh, *t->prism, &result)) {
+            host->mesh = std::move(result);
+            host->prism = nullptr;
+            host->clips.clear();
+        } else {
+            rest.push_back(t);
+        }
+    }
+    cutWithExactBoolean(rest, host, item);
+}
+
+void Tessellator::cutWithExactBoolean(
+    const std::vector<Piece*>& relevant, Piece* host, std::uint32_t item)
+{
+    if (relevant.empty() || host->mesh.triangles.empty())
+        return;
+    const double tolerance = 1e-9 * std::max(1.0, host->mesh.bounds().diagonal());
     // Tools apart from each other go in together, as one mesh.
     std::vector<std::vector<Piece*>> groups;
-    std::vector<Box3> groupBoxes;
     for (Piece* t : relevant) {
         const Box3 box = t->mesh.bounds();
         bool placed = false;
@@ -376,54 +577,82 @@ void Tessellator::subtract(std::vector<Piece>& tools, Piece* host, std::uint32_t
                 apart = apart && !other->mesh.bounds().overlaps(box, tolerance);
             if (apart) {
                 groups[g].push_back(t);
-                groupBoxes[g].add(box);
                 placed = true;
             }
         }
-        if (!placed) {
+        if (!placed)
             groups.push_back({ t });
-            groupBoxes.push_back(box);
-        }
     }
+    std::vector<Mesh> groupMeshes;
+    std::vector<QString> names;
     for (const auto& group : groups) {
+        if (!spendBoolean(item))
+            break;
         Mesh tool;
-        for (Piece* t : group)
+        QStringList ids;
+        for (Piece* t : group) {
             tool.append(t->mesh);
-        Mesh result;
-        std::string why;
-        if (!MeshBoolean::apply(
-                host->mesh, tool, MeshBoolean::Operation::Difference, &result, &why)) {
-            m_context.log(QStringLiteral("#%1: the difference at #%2 is not computed (%3); the "
-                                         "host is kept uncut there.")
-                              .arg(m_view.id(m_current))
-                              .arg(m_view.id(product))
-                              .arg(QString::fromStdString(why)));
-            continue;
+            ids << QStringLiteral("#%1").arg(m_view.id(t->item));
         }
-        host->mesh = std::move(result);
-        host->prism = nullptr;
+        groupMeshes.push_back(std::move(tool));
+        names.push_back(ids.join(QStringLiteral(", ")));
     }
+    if (groupMeshes.empty())
+        return;
+    Mesh result;
+    std::vector<std::string> failures;
+    if (!MeshBoolean::subtractAll(host->mesh, groupMeshes, &result, &failures)) {
+        m_context.log(QStringLiteral("#%1: #%2 cannot be cut (%3); it is kept uncut.")
+                          .arg(m_view.id(m_current))
+                          .arg(m_view.id(item))
+                          .arg(QString::fromStdString(failures.front())));
+        return;
+    }
+    for (std::size_t g = 0; g < failures.size(); ++g) {
+        if (!failures[g].empty())
+            m_context.log(QStringLiteral("#%1: cutting %2 from #%3 failed (%4); that cut is "
+                                         "left out.")
+                              .arg(m_view.id(m_current))
+                              .arg(names[g])
+                              .arg(m_view.id(item))
+                              .arg(QString::fromStdString(failures[g])));
+    }
+    host->mesh = std::move(result);
+    host->prism = nullptr;
+    host->clips.clear();
 }
 
-void Tessellator::cutOpenings(std::uint32_t product, std::vector<Piece>* pieces)
+void Tessellator::openingTools(
+    std::uint32_t product, const Transform& hostPlacement, std::vector<Piece>* tools)
 {
     std::vector<std::uint32_t> openings;
     m_context.openings(product, &openings);
     if (openings.empty())
         return;
-    std::vector<Piece> tools;
+    Transform toHost;
+    hostPlacement.inverse(&toHost);
+    std::uint32_t hostPlacementInstance = 0;
+    m_view.ref(product, A::IfcProduct_ObjectPlacement, &hostPlacementInstance);
     for (std::uint32_t o : openings) {
+        // The opening in the host's coordinates: through the placements between them when it
+        // is placed relative to its host (as it nearly always is), so that far-away world
+        // coordinates do not enter.
         Transform placement;
         std::uint32_t p = 0;
-        if (m_view.ref(o, A::IfcProduct_ObjectPlacement, &p))
-            objectPlacement(p, &placement);
+        if (m_view.ref(o, A::IfcProduct_ObjectPlacement, &p)
+            && !relativePlacement(p, hostPlacementInstance, &placement)) {
+            Transform world;
+            objectPlacement(p, &world);
+            placement = toHost * world;
+        }
         std::vector<Piece> parts;
         productPieces(o, placement, true, &parts);
         for (Piece& part : parts) {
             if (part.mesh.triangles.empty())
                 continue;
+            part.item = o; // failures name the opening
             if (part.solid)
-                tools.push_back(std::move(part));
+                tools->push_back(std::move(part));
             else
                 m_context.log(QStringLiteral("#%1: opening #%2 does not bound a volume; it is "
                                              "not cut from its host.")
@@ -431,10 +660,15 @@ void Tessellator::cutOpenings(std::uint32_t product, std::vector<Piece>* pieces)
                                   .arg(m_view.id(o)));
         }
     }
+}
+
+void Tessellator::cutOpenings(
+    std::uint32_t product, std::vector<Piece>& tools, std::vector<Piece>* pieces)
+{
     if (tools.empty())
         return;
     for (Piece& host : *pieces) {
-        if (host.mesh.triangles.empty())
+        if (host.mesh.triangles.empty() || host.openingsCut)
             continue;
         if (!host.solid) {
             bool touched = false;

@@ -14,12 +14,15 @@ namespace ifcengine {
 namespace {
 
 constexpr int kMaxCurveDepth = 32;
-constexpr std::size_t kMaxCurvePoints = 1u << 24;
+constexpr double kChordTolerance = 1e-3; // metres
+constexpr double kMostChordsPerTurn = 16384;
+// Points of all curves of one product together (copies of a curve included).
+constexpr std::size_t kMostCurvePoints = 1u << 20;
 
-const E kCurveKinds[]
-    = { E::IfcPolyline, E::IfcCompositeCurve, E::IfcTrimmedCurve, E::IfcCircle, E::IfcEllipse,
-          E::IfcLine, E::IfcIndexedPolyCurve, E::IfcBSplineCurveWithKnots, E::IfcOffsetCurve2D,
-          E::IfcOffsetCurve3D, E::IfcAlignmentCurve, E::IfcCurveSegment, E::IfcCurveSegment2D };
+const E kCurveKinds[] = { E::IfcPolyline, E::IfcCompositeCurve, E::IfcTrimmedCurve, E::IfcCircle,
+    E::IfcEllipse, E::IfcLine, E::IfcIndexedPolyCurve, E::IfcBSplineCurveWithKnots,
+    E::IfcOffsetCurve2D, E::IfcOffsetCurve3D, E::IfcAlignmentCurve, E::IfcCurveSegment,
+    E::IfcCurveSegment2D, E::IfcGradientCurve, E::IfcSegmentedReferenceCurve };
 
 E curveKind(const StepView& view, int type)
 {
@@ -31,6 +34,21 @@ E curveKind(const StepView& view, int type)
         }
     }
     return E::Count;
+}
+
+bool isParameterValue(std::string_view typeName)
+{
+    static const char kName[] = "IFCPARAMETERVALUE";
+    if (typeName.size() != sizeof(kName) - 1)
+        return false;
+    for (std::size_t i = 0; i < typeName.size(); ++i) {
+        const char c = typeName[i] >= 'a' && typeName[i] <= 'z'
+            ? static_cast<char>(typeName[i] - 'a' + 'A')
+            : typeName[i];
+        if (c != kName[i])
+            return false;
+    }
+    return true;
 }
 
 bool near(const Vec3& a, const Vec3& b)
@@ -75,18 +93,29 @@ void integrateCurvature(double* x, double* y, double* angle, double k0, double k
 
 } // namespace
 
-int Tessellator::arcSegments(double angle)
+int Tessellator::arcSegments(double angle, double radius)
 {
     m_usesCircles = true;
     const double turns = std::fabs(angle) / (2 * kPi);
-    const int n = static_cast<int>(std::ceil(turns * m_segments - 1e-9));
-    return std::max(1, std::min(n, m_segments * 64));
+    double n = std::ceil(turns * m_segments - 1e-9);
+    // A chord of angle a strays r (1 - cos(a / 2)) from its arc. A file that states no length
+    // unit gives no millimetre to hold to.
+    const double metres = m_context.lengthUnitInMetres();
+    const double tolerance = metres > 0 ? kChordTolerance / metres : 0;
+    if (tolerance > 0 && std::isfinite(radius) && radius > tolerance) {
+        const double most = 2 * std::acos(1 - tolerance / radius);
+        if (most > 0)
+            n = std::max(n, std::ceil(std::fabs(angle) / most - 1e-9));
+    }
+    // Huge radii are bounded by a fixed number of chords per turn.
+    const double cap = std::max(64.0 * m_segments, std::ceil(turns * kMostChordsPerTurn));
+    return static_cast<int>(std::max(1.0, std::min(n, cap)));
 }
 
 void Tessellator::appendArc(const Vec3& centre, const Vec3& xAxis, const Vec3& yAxis, double rx,
     double ry, double start, double end, std::vector<Vec3>* points)
 {
-    const int n = arcSegments(end - start);
+    const int n = arcSegments(end - start, std::max(std::fabs(rx), std::fabs(ry)));
     const bool full = std::fabs(std::fabs(end - start) - 2 * kPi) < 1e-12;
     for (int i = 0; i <= n; ++i) {
         if (full && i == n) {
@@ -100,8 +129,42 @@ void Tessellator::appendArc(const Vec3& centre, const Vec3& xAxis, const Vec3& y
 
 bool Tessellator::curve(std::uint32_t c, std::vector<Vec3>* points, int depth)
 {
-    if (depth > kMaxCurveDepth || !m_view.valid(c))
+    if (depth > kMaxCurveDepth || !m_view.valid(c) || m_budget.curvesSpent)
         return false;
+    auto known = m_curves.find(c);
+    if (known == m_curves.end()) {
+        KnownCurve made;
+        const bool circlesBefore = m_usesCircles;
+        m_usesCircles = false;
+        if (!makeCurve(c, &made.points, depth))
+            made.points.clear();
+        made.usesCircles = m_usesCircles;
+        m_usesCircles = circlesBefore || m_usesCircles;
+        if (m_budget.curvesSpent)
+            return false;
+        known = m_curves.emplace(c, std::move(made)).first;
+    } else {
+        m_usesCircles = m_usesCircles || known->second.usesCircles;
+    }
+    const std::vector<Vec3>& made = known->second.points;
+    if (made.empty())
+        return false;
+    // Copies count too: a curve used twice at each level of a graph doubles per level.
+    m_budget.curvePoints += made.size();
+    if (m_budget.curvePoints > kMostCurvePoints) {
+        m_budget.curvesSpent = true;
+        m_context.log(QStringLiteral("#%1: its curves pass %2 points (at #%3); they are left out.")
+                          .arg(m_view.id(m_current))
+                          .arg(kMostCurvePoints)
+                          .arg(m_view.id(c)));
+        return false;
+    }
+    points->insert(points->end(), made.begin(), made.end());
+    return true;
+}
+
+bool Tessellator::makeCurve(std::uint32_t c, std::vector<Vec3>* points, int depth)
+{
     const E kind = curveKind(m_view, m_view.type(c));
     switch (kind) {
     case E::IfcPolyline: {
@@ -124,16 +187,19 @@ bool Tessellator::curve(std::uint32_t c, std::vector<Vec3>* points, int depth)
                 bool sameSense = true;
                 m_view.flag(s, A::IfcCompositeCurveSegment_SameSense, &sameSense);
                 if (!m_view.ref(s, A::IfcCompositeCurveSegment_ParentCurve, &parent)
-                    || !curve(parent, &part, depth + 1))
+                    || !curve(parent, &part, depth + 1)) {
+                    if (m_budget.curvesSpent)
+                        return false;
                     continue;
+                }
                 if (!sameSense)
                     std::reverse(part.begin(), part.end());
             } else if (!curveSegment(s, &part, depth + 1)) {
+                if (m_budget.curvesSpent)
+                    return false;
                 continue;
             }
             appendJoined(points, part);
-            if (points->size() > kMaxCurvePoints)
-                return false;
         }
         return !points->empty();
     }
@@ -151,6 +217,15 @@ bool Tessellator::curve(std::uint32_t c, std::vector<Vec3>* points, int depth)
         return offsetCurve(c, points, depth);
     case E::IfcAlignmentCurve:
         return alignmentCurve(c, points);
+    case E::IfcGradientCurve:
+        return gradientCurve(c, points, depth);
+    case E::IfcSegmentedReferenceCurve: {
+        // Its own segments give the cant, which a polyline has no place for: the curve runs
+        // as its base curve.
+        std::uint32_t base = 0;
+        return m_view.ref(c, A::IfcSegmentedReferenceCurve_BaseCurve, &base)
+            && curve(base, points, depth + 1);
+    }
     case E::IfcCurveSegment:
         return curveSegment(c, points, depth);
     default:
@@ -534,7 +609,7 @@ bool Tessellator::alignmentCurve(std::uint32_t c, std::vector<Vec3>* points)
             m_view.flag(g, A::IfcCircularArcSegment2D_IsCCW, &ccw);
             if (radius > 0) {
                 k0 = k1 = (ccw ? 1 : -1) / radius;
-                samples = arcSegments(length / radius);
+                samples = arcSegments(length / radius, radius);
             }
         } else if (m_view.is(g, E::IfcTransitionCurveSegment2D)) {
             double r0 = 0, r1 = 0;
@@ -603,16 +678,111 @@ bool Tessellator::alignmentCurve(std::uint32_t c, std::vector<Vec3>* points)
     return true;
 }
 
+double Tessellator::lengthPerParameter(std::uint32_t c)
+{
+    if (m_view.is(c, E::IfcLine)) {
+        // p(u) = Pnt + u Dir, Dir a vector of its magnitude.
+        std::uint32_t dir = 0;
+        double magnitude = 1;
+        if (m_view.ref(c, A::IfcLine_Dir, &dir))
+            m_view.real(dir, A::IfcVector_Magnitude, &magnitude);
+        return std::fabs(magnitude);
+    }
+    if (m_view.is(c, E::IfcCircle)) {
+        // The parameter is the angle, in the file's plane angle unit.
+        double r = 0;
+        m_view.real(c, A::IfcCircle_Radius, &r);
+        return std::fabs(r) * m_context.planeAngleFactor();
+    }
+    if (m_view.is(c, E::IfcClothoid)) {
+        // s = A u sqrt(pi).
+        double a = 0;
+        m_view.real(c, A::IfcClothoid_ClothoidConstant, &a);
+        return std::fabs(a) * std::sqrt(kPi);
+    }
+    return 1;
+}
+
+bool Tessellator::gradientCurve(std::uint32_t c, std::vector<Vec3>* points, int depth)
+{
+    // The base curve gives x and y by the distance along it in plan; the gradient's own
+    // segments run in the plane of that distance (x) and the height (y), and give z.
+    std::uint32_t base = 0;
+    std::vector<Vec3> plan;
+    if (!m_view.ref(c, A::IfcGradientCurve_BaseCurve, &base) || !curve(base, &plan, depth + 1)
+        || plan.empty())
+        return false;
+    std::vector<std::uint32_t> segments;
+    m_view.refs(c, A::IfcCompositeCurve_Segments, &segments);
+    std::vector<Vec3> profile;
+    for (std::uint32_t s : segments) {
+        std::vector<Vec3> part;
+        if (curveSegment(s, &part, depth + 1))
+            appendJoined(&profile, part);
+    }
+    if (profile.empty()) {
+        m_context.log(QStringLiteral("#%1: gradient curve #%2 has no gradient; it runs flat.")
+                          .arg(m_view.id(m_current))
+                          .arg(m_view.id(c)));
+        points->insert(points->end(), plan.begin(), plan.end());
+        return true;
+    }
+    std::vector<double> along { 0 };
+    for (std::size_t k = 1; k < plan.size(); ++k) {
+        const Vec3 d = plan[k] - plan[k - 1];
+        along.push_back(along.back() + std::sqrt(d.x * d.x + d.y * d.y));
+    }
+    // Samples where either curve has a point, in the order of the distance.
+    std::vector<double> stations = along;
+    for (const Vec3& p : profile) {
+        if (p.x > 0 && p.x < along.back())
+            stations.push_back(p.x);
+    }
+    std::sort(stations.begin(), stations.end());
+    const double tolerance = 1e-9 * std::max(1.0, along.back());
+    std::size_t k = 0, g = 0;
+    double previous = -1e300;
+    for (double d : stations) {
+        if (d - previous <= tolerance)
+            continue;
+        previous = d;
+        while (k + 2 < plan.size() && along[k + 1] < d)
+            ++k;
+        const double span = plan.size() > 1 ? along[k + 1] - along[k] : 0;
+        const double f = span > 0 ? (d - along[k]) / span : 0;
+        const Vec3 xy = plan.size() > 1 ? plan[k] + (plan[k + 1] - plan[k]) * f : plan[0];
+        // Heights before the first and after the last gradient point keep those points' height.
+        while (g + 2 < profile.size() && profile[g + 1].x < d)
+            ++g;
+        double z = profile[0].y;
+        if (profile.size() > 1) {
+            const Vec3& a = profile[g];
+            const Vec3& b = profile[g + 1];
+            const double t = b.x > a.x ? std::max(0.0, std::min(1.0, (d - a.x) / (b.x - a.x))) : 0;
+            z = a.y + (b.y - a.y) * t;
+        }
+        points->push_back(Vec3(xy.x, xy.y, z));
+    }
+    return !points->empty();
+}
+
 bool Tessellator::curveSegment(std::uint32_t segment, std::vector<Vec3>* points, int depth)
 {
     if (!m_view.is(segment, E::IfcCurveSegment))
         return false;
     std::uint32_t placement = 0, parent = 0;
     double start = 0, length = 0;
+    std::string_view startType, lengthType;
     if (!m_view.ref(segment, A::IfcCurveSegment_ParentCurve, &parent)
-        || !m_view.real(segment, A::IfcCurveSegment_SegmentStart, &start)
-        || !m_view.real(segment, A::IfcCurveSegment_SegmentLength, &length))
+        || !m_view.typedReal(segment, A::IfcCurveSegment_SegmentStart, &start, &startType)
+        || !m_view.typedReal(segment, A::IfcCurveSegment_SegmentLength, &length, &lengthType))
         return false;
+    // Start and length may be given as parameters of the parent curve instead of lengths.
+    const double perParameter = lengthPerParameter(parent);
+    if (isParameterValue(startType))
+        start *= perParameter;
+    if (isParameterValue(lengthType))
+        length *= perParameter;
     const bool hasPlacement = m_view.ref(segment, A::IfcCurveSegment_Placement, &placement);
     // The parent curve by length from the segment start, in the parent's own coordinates;
     // the placement then puts the point at the segment start with its tangent along x.

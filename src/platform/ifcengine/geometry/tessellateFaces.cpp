@@ -289,8 +289,8 @@ bool Tessellator::edgePoints(
     Vec3 sp, ep;
     if (!m_view.ref(e, A::IfcEdge_EdgeStart, &start) || !m_view.ref(e, A::IfcEdge_EdgeEnd, &end)
         || !m_view.ref(start, A::IfcVertexPoint_VertexGeometry, &startPoint)
-        || !m_view.ref(end, A::IfcVertexPoint_VertexGeometry, &endPoint)
-        || !m_view.point(startPoint, &sp) || !m_view.point(endPoint, &ep))
+        || !m_view.ref(end, A::IfcVertexPoint_VertexGeometry, &endPoint) || !point(startPoint, &sp)
+        || !point(endPoint, &ep))
         return false;
     std::vector<Vec3> pts { sp };
     std::vector<std::uint64_t> ks { pointKey(startPoint) };
@@ -362,7 +362,7 @@ bool Tessellator::faceLoop(
         m_view.refs(loop, A::IfcPolyLoop_Polygon, &refs);
         Vec3 p;
         for (std::uint32_t r : refs) {
-            if (m_view.point(r, &p)) {
+            if (point(r, &p)) {
                 points->push_back(p);
                 keys->push_back(pointKey(r));
             }
@@ -447,12 +447,18 @@ bool Tessellator::face(std::uint32_t f, const Transform& t, Mesh* mesh,
         bool sameSense = true;
         m_view.flag(f, A::IfcFaceSurface_SameSense, &sameSense);
         Mesh curved;
-        if (surfaceFace(surface, loops, Transform(), &curved, depth + 1)) {
+        if (surfaceFace(surface, loops, Transform(), &curved, depth + 1)
+            && !curved.triangles.empty()) {
             if (!sameSense)
                 curved.flip();
             mesh->append(curved, &t);
             return true;
         }
+        m_context.log(QStringLiteral("#%1: face #%2 cannot be laid out on its surface #%3; its "
+                                     "outline is triangulated flat.")
+                          .arg(m_view.id(m_current))
+                          .arg(m_view.id(f))
+                          .arg(m_view.id(surface)));
     }
     std::vector<std::uint32_t> tris;
     if (!triangulatePolygon3D(loops, &tris))
@@ -497,16 +503,17 @@ bool Tessellator::surfaceFace(std::uint32_t surfaceInstance,
     if (v.is(surfaceInstance, E::IfcCylindricalSurface)
         && v.real(surfaceInstance, A::IfcCylindricalSurface_Radius, &r) && r > 0) {
         v.ref(surfaceInstance, A::IfcCylindricalSurface_Position, &position);
-        surface = ParametricSurface::cylinder(axis2Placement(position), r, arcSegments(2 * kPi));
+        surface = ParametricSurface::cylinder(axis2Placement(position), r, arcSegments(2 * kPi, r));
     } else if (v.is(surfaceInstance, E::IfcSphericalSurface)
         && v.real(surfaceInstance, A::IfcSphericalSurface_Radius, &r) && r > 0) {
         v.ref(surfaceInstance, A::IfcSphericalSurface_Position, &position);
-        surface = ParametricSurface::sphere(axis2Placement(position), r, arcSegments(2 * kPi));
+        surface = ParametricSurface::sphere(axis2Placement(position), r, arcSegments(2 * kPi, r));
     } else if (v.is(surfaceInstance, E::IfcToroidalSurface)
         && v.real(surfaceInstance, A::IfcToroidalSurface_MajorRadius, &r)
         && v.real(surfaceInstance, A::IfcToroidalSurface_MinorRadius, &r2) && r > 0 && r2 > 0) {
         v.ref(surfaceInstance, A::IfcToroidalSurface_Position, &position);
-        surface = ParametricSurface::torus(axis2Placement(position), r, r2, arcSegments(2 * kPi));
+        surface = ParametricSurface::torus(
+            axis2Placement(position), r, r2, arcSegments(2 * kPi, r + r2));
     } else if (v.is(surfaceInstance, E::IfcSurfaceOfLinearExtrusion)) {
         std::uint32_t swept = 0, direction = 0;
         Vec3 d;
@@ -539,8 +546,10 @@ bool Tessellator::surfaceFace(std::uint32_t surfaceInstance,
         std::vector<Vec3> curve3;
         for (const Vec2& q : p.curves[0].points)
             curve3.push_back(frame.apply(Vec3(q.x, q.y, 0)));
-        surface = ParametricSurface::revolution(
-            curve3, frame.apply(origin), frame.applyLinear(axis), arcSegments(2 * kPi));
+        surface
+            = ParametricSurface::revolution(curve3, frame.apply(origin), frame.applyLinear(axis),
+                arcSegments(2 * kPi,
+                    farthestFromAxis(curve3, frame.apply(origin), frame.applyLinear(axis))));
     } else if (v.is(surfaceInstance, E::IfcBSplineSurfaceWithKnots)) {
         std::int64_t ud = 0, vd = 0;
         std::vector<std::vector<std::int64_t>> controlRefs;
@@ -610,13 +619,8 @@ bool Tessellator::surfaceFace(std::uint32_t surfaceInstance,
     } else {
         known = false;
     }
-    if (!known) {
-        m_context.log(QStringLiteral("#%1: face surface #%2 of an unsupported kind; its outline "
-                                     "is triangulated flat.")
-                          .arg(m_view.id(m_current))
-                          .arg(m_view.id(surfaceInstance)));
-        return false;
-    }
+    if (!known)
+        return false; // the caller falls back to the flat outline and says so
     Mesh local;
     if (!surface.triangulateFace(loops, true, &local))
         return false;

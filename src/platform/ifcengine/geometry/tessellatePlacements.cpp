@@ -193,6 +193,26 @@ bool Tessellator::objectPlacement(std::uint32_t placement, Transform* out, int d
     return ok;
 }
 
+bool Tessellator::relativePlacement(std::uint32_t placement, std::uint32_t base, Transform* out)
+{
+    Transform relative;
+    std::uint32_t current = placement;
+    for (int depth = 0; depth <= kMaxPlacementDepth; ++depth) {
+        if (current == base) {
+            *out = relative;
+            return true;
+        }
+        std::uint32_t local = 0, parent = 0;
+        if (!m_view.is(current, E::IfcLocalPlacement)
+            || !m_view.ref(current, A::IfcLocalPlacement_PlacementRelTo, &parent))
+            return false;
+        if (m_view.ref(current, A::IfcLocalPlacement_RelativePlacement, &local))
+            relative = axis2Placement(local) * relative;
+        current = parent;
+    }
+    return false;
+}
+
 bool Tessellator::gridPlacement(std::uint32_t placement, Transform* out, int depth)
 {
     // A point of the grid: where the two intersecting axes, each moved sideways by its offset

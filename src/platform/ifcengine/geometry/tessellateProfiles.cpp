@@ -121,7 +121,7 @@ void Tessellator::roundedCorner(
         sweep -= 2 * kPi;
     while (sweep < -kPi)
         sweep += 2 * kPi;
-    const int n = arcSegments(sweep);
+    const int n = arcSegments(sweep, r);
     for (int i = 0; i <= n; ++i) {
         const double a = a1 + sweep * i / n;
         loop->push_back(centre + Vec2(std::cos(a), std::sin(a)) * r);
@@ -247,7 +247,7 @@ bool Tessellator::parameterizedProfile(std::uint32_t p, std::vector<Loop2D>* loo
     };
     auto circle = [&](double rx, double ry) {
         Loop2D l;
-        const int n = arcSegments(2 * kPi);
+        const int n = arcSegments(2 * kPi, std::max(std::fabs(rx), std::fabs(ry)));
         for (int i = 0; i < n; ++i) {
             const double a = 2 * kPi * i / n;
             l.push_back(Vec2(rx * std::cos(a), ry * std::sin(a)));

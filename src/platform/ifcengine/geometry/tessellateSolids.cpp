@@ -199,7 +199,18 @@ bool Tessellator::revolution(std::uint32_t item, const Transform& t, Piece* out,
         * (m_view.ref(item, A::IfcRevolvedAreaSolid_Position, &position) ? axis2Placement(position)
                                                                          : Transform());
     const bool full = std::fabs(std::fabs(angle) - 2 * kPi) < 1e-9;
-    const int n = arcSegments(angle);
+    std::vector<Vec3> profilePoints;
+    for (const auto& group : p.areas) {
+        for (const Loop2D& l : group) {
+            for (const Vec2& q : l)
+                profilePoints.push_back(Vec3(q.x, q.y, 0));
+        }
+    }
+    for (const Profile::Curve& c : p.curves) {
+        for (const Vec2& q : c.points)
+            profilePoints.push_back(Vec3(q.x, q.y, 0));
+    }
+    const int n = arcSegments(angle, farthestFromAxis(profilePoints, origin, axis));
     std::uint32_t endArea = 0;
     Profile endProfile;
     const bool tapered = m_view.ref(item, A::IfcRevolvedAreaSolidTapered_EndSweptArea, &endArea)
@@ -308,7 +319,7 @@ bool Tessellator::sweptDisk(std::uint32_t item, const Transform& t, Piece* out, 
     if (closed)
         path.pop_back();
     // The disk: a circle of the caller's segment count, with the inner circle as a hole.
-    const int n = arcSegments(2 * kPi);
+    const int n = arcSegments(2 * kPi, radius);
     Loop2D outer, hole;
     for (int i = 0; i < n; ++i) {
         const double a = 2 * kPi * i / n;
@@ -369,10 +380,12 @@ bool Tessellator::directrixSweep(std::uint32_t item, const Transform& t, Piece* 
             m_view.direction(r, &reference);
     } else if (m_view.is(item, E::IfcSurfaceCurveSweptAreaSolid)
         && m_view.ref(item, A::IfcSurfaceCurveSweptAreaSolid_ReferenceSurface, &r)) {
-        // The profile's y axis follows the reference surface's normal (a plane's z axis).
+        // The profile's x axis follows the reference surface's normal (a plane's z axis).
         Transform plane;
-        if (planeTransform(r, &plane))
+        if (planeTransform(r, &plane)) {
+            rule = FrameRule::Fixed;
             reference = plane.axisZ();
+        }
     }
     reference = reference.normalized();
     if (reference.length() == 0)
@@ -421,7 +434,7 @@ bool Tessellator::csgPrimitive(std::uint32_t item, const Transform& t, Piece* ou
             || !v.real(item, A::IfcRightCircularCylinder_Radius, &r) || !(h > 0) || !(r > 0))
             return false;
         Loop2D circle;
-        const int n = arcSegments(2 * kPi);
+        const int n = arcSegments(2 * kPi, r);
         for (int i = 0; i < n; ++i)
             circle.push_back(Vec2(r * std::cos(2 * kPi * i / n), r * std::sin(2 * kPi * i / n)));
         out->solid
@@ -436,7 +449,7 @@ bool Tessellator::csgPrimitive(std::uint32_t item, const Transform& t, Piece* ou
         if (!v.real(item, A::IfcRightCircularCone_Height, &h)
             || !v.real(item, A::IfcRightCircularCone_BottomRadius, &r) || !(h > 0) || !(r > 0))
             return false;
-        const int n = arcSegments(2 * kPi);
+        const int n = arcSegments(2 * kPi, r);
         for (int i = 0; i < n; ++i)
             base.push_back(Vec3(r * std::cos(2 * kPi * i / n), r * std::sin(2 * kPi * i / n), 0));
         apex = Vec3(0, 0, h);
@@ -455,7 +468,7 @@ bool Tessellator::csgPrimitive(std::uint32_t item, const Transform& t, Piece* ou
         v.ref(item, A::IfcSphere_Position, &position);
         if (!v.real(item, A::IfcSphere_Radius, &r) || !(r > 0))
             return false;
-        const int n = arcSegments(2 * kPi);
+        const int n = arcSegments(2 * kPi, r);
         const int rings = std::max(2, n / 2);
         local.addVertex(Vec3(0, 0, -r));
         for (int i = 1; i < rings; ++i) {
