@@ -37,8 +37,19 @@ function(zelta_add_test name)
     target_compile_definitions(${target} PRIVATE
         ZELTA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
     add_test(NAME ${component}.${name} COMMAND ${target})
+    set(environment "")
     if(NOT ARG_GL)
-        set_tests_properties(${component}.${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        list(APPEND environment "QT_QPA_PLATFORM=offscreen")
+    endif()
+    if(ZELTA_SANITIZE)
+        set(suppressions ${PROJECT_SOURCE_DIR}/cmake/sanitizers)
+        list(APPEND environment
+            "UBSAN_OPTIONS=suppressions=${suppressions}/ubsan.supp:print_stacktrace=1:halt_on_error=1"
+            "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+            "TSAN_OPTIONS=suppressions=${suppressions}/tsan.supp:halt_on_error=1")
+    endif()
+    if(environment)
+        set_tests_properties(${component}.${name} PROPERTIES ENVIRONMENT "${environment}")
     endif()
 endfunction()
 
