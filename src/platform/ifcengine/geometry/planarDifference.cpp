@@ -11,24 +11,6 @@ namespace {
 
 using Region = MeshBoolean::Region;
 
-// Whether segments ab and cd share a point (touching counts).
-bool segmentsMeet(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d)
-{
-    auto side = [](const Vec2& p, const Vec2& q, const Vec2& r) {
-        const double v = (q - p).cross(r - p);
-        return (v > 0) - (v < 0);
-    };
-    const int s1 = side(a, b, c), s2 = side(a, b, d), s3 = side(c, d, a), s4 = side(c, d, b);
-    if (s1 != s2 && s3 != s4)
-        return true;
-    auto within = [](const Vec2& p, const Vec2& q, const Vec2& r) {
-        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y
-            && r.y <= std::max(p.y, q.y);
-    };
-    return (s1 == 0 && within(a, b, c)) || (s2 == 0 && within(a, b, d))
-        || (s3 == 0 && within(c, d, a)) || (s4 == 0 && within(c, d, b));
-}
-
 bool loopsMeet(const Loop2D& a, const Loop2D& b)
 {
     for (std::size_t i = 0; i < a.size(); ++i) {

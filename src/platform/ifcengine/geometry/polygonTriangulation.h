@@ -24,6 +24,9 @@ double signedArea(const Loop2D& loop);
 /// Whether p lies inside the loop (even-odd rule; points on the boundary count either way).
 bool pointInLoop(const Loop2D& loop, const Vec2& p);
 
+/// Whether the segments ab and cd share a point, touching included.
+bool segmentsMeet(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d);
+
 /// Sorts loops of a region given in any order and orientation into polygons with holes: each
 /// returned group starts with an outer loop (counter-clockwise) followed by the loops directly
 /// inside it (clockwise). Loops of (nearly) no area are dropped.
