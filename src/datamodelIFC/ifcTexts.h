@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/ifcengine/engine.h"
+
+#include <QString>
+
+namespace datamodelIFC {
+
+// Reading texts from the IFC engine. The engine hands out wide texts whose buffers it reuses
+// after a few thousand further reads, so every text is copied into a QString at once. All of
+// these expect the engine in Unicode string mode (setStringUnicode(1)).
+
+/// A text pointer of the engine as a QString; empty for null.
+QString engineText(const char16_t* text);
+/// The attribute read as a text (enumerations keep their dots); empty when it is unset or the
+/// instance is 0.
+QString attributeText(ifcengine::SdaiInstance instance, const char* name);
+/// The attribute read as an enumeration (without dots); empty when it is unset.
+QString attributeEnum(ifcengine::SdaiInstance instance, const char* name);
+/// The attribute read as an instance handle; 0 when it is unset.
+ifcengine::SdaiInstance attributeInstance(ifcengine::SdaiInstance instance, const char* name);
+/// The attribute read as an integer; fallback when it is unset.
+qint64 attributeInteger(ifcengine::SdaiInstance instance, const char* name, qint64 fallback);
+/// The first instance of exactly that entity in file order; 0 when the file has none.
+ifcengine::SdaiInstance firstInstanceOf(ifcengine::SdaiModel model, const char* entityName);
+
+} // namespace datamodelIFC
