@@ -3,7 +3,6 @@
 #include "datamodelIFC/Factory.h"
 
 #include "basic/ErrorCode.h"
-#include "basic/identifiers.h"
 #include "domainGeometry3D/containers/GeometricContainer.h"
 #include "domainGeometry3D/model/Model.h"
 #include "model/values/IProperty.h"
@@ -77,17 +76,20 @@ void TestIfcImport::rootContainerCarriesTheFileAndProject_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("idNamespace");
     QTest::addColumn<QString>("globalId");
+    QTest::addColumn<QString>("uuid");
     QTest::addColumn<QString>("rootName");
     QTest::addColumn<QString>("ownerHistory");
     QTest::addColumn<QString>("sourceApp");
 
     QTest::newRow("IFC2X3 with person, organization and application")
         << "house-ifc2x3.ifc" << QString() << "2O2Fr$t4X7Zf8NOew3FLOH"
+        << "9808fd7f-dc48-478e-9217-628e833d5611"
         << "Project X"
         << "Doe, John (ACME) : ADDED @2021-01-01T00:00:00"
         << "Viewer 2.0 2.1";
     QTest::newRow("IFC4 without owning user, application or GUID")
         << "house-ifc4.ifc" << QString() << "not-a-guid"
+        << ""
         << "Project Four"
         << "NOCHANGE"
         << "Origin 4.0";
@@ -95,6 +97,7 @@ void TestIfcImport::rootContainerCarriesTheFileAndProject_data()
         << "house-ifc2x3.ifc"
         << "N"
         << "2O2Fr$t4X7Zf8NOew3FLOH"
+        << "9808fd7f-dc48-478e-9217-628e833d5611"
         << "Project X"
         << "Doe, John (ACME) : ADDED @2021-01-01T00:00:00"
         << "Viewer 2.0 2.1";
@@ -105,6 +108,7 @@ void TestIfcImport::rootContainerCarriesTheFileAndProject()
     QFETCH(QString, file);
     QFETCH(QString, idNamespace);
     QFETCH(QString, globalId);
+    QFETCH(QString, uuid);
     QFETCH(QString, rootName);
     QFETCH(QString, ownerHistory);
     QFETCH(QString, sourceApp);
@@ -124,8 +128,7 @@ void TestIfcImport::rootContainerCarriesTheFileAndProject()
         static_cast<const model::Element*>(root));
     QCOMPARE(import.value("ImportFileName"), file);
     QCOMPARE(import.value("ifcType"), QStringLiteral("IfcProject"));
-    const QString uuid = import.value("ifcGlobalIdUncompressed", model::DataTypeID);
-    QCOMPARE(uuid, basic::fromIfcGuidString(globalId).toLower());
+    QCOMPARE(import.value("ifcGlobalIdUncompressed", model::DataTypeID), uuid);
     QVERIFY(import.factory.model()->repository().findProperty(
         root->id(), "ifcGlobalIdUncompressed", model::DataTypeID));
     QCOMPARE(import.value("ifcOwnerHistory"), ownerHistory);

@@ -138,6 +138,11 @@ void TestIfcUnits::projectUnitsFromTheFile()
     QCOMPARE(result.code, 1);
     QCOMPARE(::member(engine.projectUnits(), member), code);
     QCOMPARE(engine.lengthFactorToMetres(), lengthFactor);
+    // Currencies the catalogue lacks are registered without a conversion.
+    if (member == QLatin1String("monetary") && code != euro()) {
+        QVERIFY(basic::isUnitRegistered(code));
+        QCOMPARE(basic::unitScaleFactor(code), 0.0);
+    }
 }
 
 void TestIfcUnits::defaultsStayWithoutUnits()
