@@ -147,6 +147,7 @@ GeometricContainer* Factory::startContainer(
             const QList<model::Element*> below = elementsBelow(old);
             removeObject(old);
             discardElements(below);
+            forgetContainer(old);
             delete old;
         }
     }
@@ -382,6 +383,15 @@ void Factory::postProcess(basic::IProgress* progress)
     }
 }
 
+void Factory::forgetContainer(const model::Element* element)
+{
+    for (GeometricContainer** slot :
+        { &m_projectContainer, &m_unreferencedContainer, &m_spaceBoundaryContainer }) {
+        if (*slot == element)
+            *slot = nullptr;
+    }
+}
+
 int Factory::discardElements(const QList<model::Element*>& elements)
 {
     if (elements.isEmpty() || !model())
@@ -409,6 +419,8 @@ int Factory::discardElements(const QList<model::Element*>& elements)
         if (model::IContainer* parent = element->parent())
             parent->removeChild(element);
     }
+    for (model::Element* element : qAsConst(seen))
+        forgetContainer(element);
     qDeleteAll(seen);
     return seen.size();
 }
@@ -468,6 +480,8 @@ void Factory::removeEmptyContainers(basic::IProgress* progress)
         if (model::IContainer* parent = container->parent())
             parent->removeChild(container);
     }
+    for (GeometricContainer* container : qAsConst(removed))
+        forgetContainer(container);
     qDeleteAll(removed);
     if (progress) {
         const int count = removed.size();

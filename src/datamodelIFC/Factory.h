@@ -119,6 +119,8 @@ private:
     template <typename T> T* keep(T* element);
     domainGeometry3D::GeometricContainer* catchAllContainer(
         domainGeometry3D::GeometricContainer*& slot, const QString& name);
+    /// Clears the container slot that holds the element about to be deleted.
+    void forgetContainer(const model::Element* element);
     /// Takes the elements and everything below them out of the model and objects() and deletes
     /// them with their values; returns how many were deleted.
     int discardElements(const QList<model::Element*>& elements);

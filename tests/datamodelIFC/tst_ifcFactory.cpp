@@ -299,6 +299,15 @@ void TestIfcFactory::ignoreRulesRemoveMatchedElements()
     QCOMPARE(log.lines, QStringList({ "Removing ignored Objects ...", "2 objects removed." }));
     QCOMPARE(factory->model()->project(), nullptr);
     factory->postProcess(nullptr);
+
+    // A removed catch-all container is made afresh when it is asked for again.
+    const QString boundariesId = factory->spaceBoundariesContainer()->id();
+    rule.setFilters({ model::Filter(
+        "IfcRelSpaceBoundary", model::PropertyTypeKey("ifcType", model::DataTypeString)) });
+    factory->options().ignoreFilters = { rule };
+    factory->removeIgnoredObjects(nullptr);
+    QVERIFY(!repository.findElement(boundariesId));
+    QVERIFY(factory->spaceBoundariesContainer()->id() != boundariesId);
 }
 
 void TestIfcFactory::emptyContainersAreCounted_data()
