@@ -418,9 +418,8 @@ int Factory::discardElements(const QList<model::Element*>& elements)
     for (model::Element* element : qAsConst(seen)) {
         if (model::IContainer* parent = element->parent())
             parent->removeChild(element);
-    }
-    for (model::Element* element : qAsConst(seen))
         forgetContainer(element);
+    }
     qDeleteAll(seen);
     return seen.size();
 }
