@@ -12,7 +12,9 @@
 #include "model/links/ObjectToObjectSet.h"
 #include "model/objects/Element.h"
 #include "model/objects/IContainerObject.h"
+#include "model/project/FilterModel.h"
 #include "model/project/IGlobalProject.h"
+#include "model/project/statusWalks.h"
 
 #include "model/values/PropertyTypeKey.h"
 #include "model/values/dataTypes.h"
@@ -30,6 +32,26 @@ SetContext setContextOf(Project& project, ObjectHierarchyModel* tree)
     model::IGlobalProject* global = project.globalProject();
     return SetContext { project, project, tree, project.userQuestions(),
         global ? global->progress() : nullptr };
+}
+
+/// The distinct non-empty names of the elements, sorted; at most limit of them, incomplete
+/// when a further one was left out.
+QStringList distinctNames(const QSet<model::Element*>& elements, int limit, bool& incomplete)
+{
+    QSet<QString> names;
+    for (const model::Element* element : elements) {
+        const QString name = element->name();
+        if (name.isEmpty() || names.contains(name))
+            continue;
+        if (names.size() >= limit) {
+            incomplete = true;
+            break;
+        }
+        names.insert(name);
+    }
+    QStringList sorted = names.values();
+    sorted.sort();
+    return sorted;
 }
 
 } // namespace
@@ -198,6 +220,36 @@ QMap<int, QVariant> ObjectHierarchyModel::itemData(const QModelIndex& index) con
     const bool isModelRoot = project() && project()->findModelByRoot(entry, &owner);
     roles.insert(Qt::UserRole, itemKindTag(entry, isModelRoot));
     return roles;
+}
+
+void ObjectHierarchyModel::filterByColumn(int column, const QString& pattern, bool flag)
+{
+    if (!isObjectColumn(column)) {
+        model::IObjectHierarchy::filterByColumn(column, pattern, flag);
+        return;
+    }
+    if (project())
+        project()->filterModel().filterElements(
+            columnKey(column), pattern, flag, columnFilterTolerance);
+}
+
+void ObjectHierarchyModel::distinctColumnValues(int column, QStringList& values, bool& incomplete,
+    bool& hiddenExist, bool inherit, basic::IProgress* progress)
+{
+    if (!isObjectColumn(column)) {
+        model::IObjectHierarchy::distinctColumnValues(
+            column, values, incomplete, hiddenExist, inherit, progress);
+        return;
+    }
+    incomplete = false;
+    hiddenExist = false;
+    if (!project())
+        return;
+    QSet<model::Element*> visible;
+    QSet<model::Element*> hidden;
+    model::sortElementsByVisibility(project(), rootContainer(), visible, hidden);
+    hiddenExist = !hidden.isEmpty();
+    values += distinctNames(visible, previewValueLimit, incomplete);
 }
 
 void ObjectHierarchyModel::updateAllSmartSets()

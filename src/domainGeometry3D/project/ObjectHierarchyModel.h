@@ -51,6 +51,16 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     /// The base roles plus the kind tag of the item under Qt::UserRole.
     QMap<int, QVariant> itemData(const QModelIndex& index) const override;
+    /// The object column filters the project's elements by their names; property columns as
+    /// the base.
+    void filterByColumn(int column, const QString& pattern, bool flag) override;
+    /// For the object column, the distinct non-empty names of the visible, unlocked objects
+    /// below the root, sorted, at most previewValueLimit of them (incomplete when more were
+    /// found); hiddenExist when some unlocked object below the root is hidden. The visibility
+    /// is the scene graph's, so the preview does not depend on a view being attached. Property
+    /// columns as the base.
+    void distinctColumnValues(int column, QStringList& values, bool& incomplete, bool& hiddenExist,
+        bool inherit, basic::IProgress* progress) override;
 
     /// "Update SmartSets": every smart set of the tree, or a notice when there is none.
     void updateAllSmartSets();

@@ -49,11 +49,6 @@ const QColor flag16Text(155, 0, 150);
 const QColor plainText(0, 0, 0);
 const QColor inheritedText(240, 160, 160);
 
-/// The most distinct values a column preview lists.
-constexpr int previewValueLimit = 20;
-/// The tolerance of numeric filters set from a column.
-constexpr double columnFilterTolerance = 0.0001;
-
 /// The model of the project whose repository holds the element's ID; null when none does.
 IModel* modelHolding(const IProject* project, const Element* element)
 {

@@ -37,6 +37,11 @@ class IObjectHierarchy : public ContainerModel
     Q_OBJECT
 
 public:
+    /// The most distinct values a column preview lists.
+    static constexpr int previewValueLimit = 20;
+    /// The tolerance of numeric filters set from a column.
+    static constexpr double columnFilterTolerance = 0.0001;
+
     IObjectHierarchy(IContainer* root, const QString& name, QObject* parent = nullptr);
     /// The tree of the project, which is not owned; status changes of the project repaint it.
     IObjectHierarchy(

@@ -28,6 +28,39 @@ void collectElementsByStatus(const IProject* project, IContainer* container, QSe
     }
 }
 
+namespace {
+
+void sortByVisibility(const IProject* project, IContainer* container, QSet<Element*>& visible,
+    QSet<Element*>& hidden, QSet<const IContainer*>& walked)
+{
+    if (!container || walked.contains(container))
+        return;
+    walked.insert(container);
+    for (int i = 0; i < container->count(); ++i) {
+        IObject* object = container->objectAt(i);
+        if (auto* element = dynamic_cast<Element*>(object)) {
+            if (project->lockState(element) > 0)
+                continue;
+            if (project->visibility(element) > 0)
+                visible.insert(element);
+            else
+                hidden.insert(element);
+        }
+        sortByVisibility(project, dynamic_cast<IContainer*>(object), visible, hidden, walked);
+    }
+}
+
+} // namespace
+
+void sortElementsByVisibility(
+    const IProject* project, IContainer* container, QSet<Element*>& visible, QSet<Element*>& hidden)
+{
+    if (!project)
+        return;
+    QSet<const IContainer*> walked;
+    sortByVisibility(project, container, visible, hidden, walked);
+}
+
 bool containsElementWithStatus(
     const IProject* project, IContainer* container, quint32 mask, bool wanted)
 {

@@ -25,4 +25,11 @@ void collectElementsByStatus(const IProject* project, IContainer* container, QSe
 bool containsElementWithStatus(
     const IProject* project, IContainer* container, quint32 mask, bool wanted);
 
+/// Sorts the elements below the container, at any depth, by the project's visibility state:
+/// those above 0 go to visible, the others to hidden. Locked elements are left out with
+/// everything below them. References stand for their targets; a container reached twice is
+/// walked once. Unlike the status word, the state is known before a view shows the project.
+void sortElementsByVisibility(const IProject* project, IContainer* container,
+    QSet<Element*>& visible, QSet<Element*>& hidden);
+
 } // namespace model
