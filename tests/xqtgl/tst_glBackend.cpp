@@ -47,6 +47,8 @@ private slots:
     void recordMasks_data();
     void recordMasks();
     void overlayTableDrawsOverNearerGeometry();
+    void screenRectanglesLandOnTheirWindowPixels_data();
+    void screenRectanglesLandOnTheirWindowPixels();
     void clippingPlanesApplyToFlaggedRecords_data();
     void clippingPlanesApplyToFlaggedRecords();
     void backFacesAreCulledWhenAsked_data();
@@ -228,6 +230,44 @@ void TestGlBackend::overlayTableDrawsOverNearerGeometry()
     QCOMPARE(pixel(38, centre), QColor(0, 0, 255));
     QCOMPARE(pixel(41, centre), QColor(255, 0, 0));
     QCOMPARE(pixel(50, centre), pixel(viewSize - 2, 1));
+}
+
+void TestGlBackend::screenRectanglesLandOnTheirWindowPixels_data()
+{
+    QTest::addColumn<int>("cull");
+
+    QTest::newRow("culling off") << 0;
+    QTest::newRow("culling on") << 1;
+}
+
+void TestGlBackend::screenRectanglesLandOnTheirWindowPixels()
+{
+    QFETCH(int, cull);
+
+    m_backend->setCullBackFaces(cull);
+    // The camera of the frame does not move window rectangles.
+    beginWorldFrame();
+    m_backend->fillScreenRect(*m_frame, { 8, 8 }, { 16, 24 }, { 0, 0, 1, 1 });
+    // Given from its far corner: x 40..60, y 20..40, bands of 2 inside.
+    m_backend->outlineScreenRect(*m_frame, { 60, 40 }, { -20, -20 }, { 0, 1, 0, 1 }, 2);
+    drawFrame();
+    const QColor background = QColor::fromRgbF(0.2, 0.4, 0.6);
+    const QColor blue(0, 0, 255);
+    const QColor green(0, 255, 0);
+    // Window pixels from the top left; the read-back counts rows from the bottom.
+    const auto at = [this](int x, int y) { return pixel(x, viewSize - 1 - y); };
+    QCOMPARE(at(8, 8), blue);
+    QCOMPARE(at(23, 31), blue);
+    QCOMPARE(at(7, 8), background);
+    QCOMPARE(at(8, 7), background);
+    QCOMPARE(at(24, 31), background);
+    QCOMPARE(at(23, 32), background);
+    for (const QPoint& band :
+        { QPoint(40, 30), QPoint(41, 30), QPoint(59, 30), QPoint(50, 20), QPoint(50, 39) })
+        QCOMPARE(at(band.x(), band.y()), green);
+    for (const QPoint& off :
+        { QPoint(39, 30), QPoint(42, 30), QPoint(60, 30), QPoint(50, 22), QPoint(50, 40) })
+        QCOMPARE(at(off.x(), off.y()), background);
 }
 
 void TestGlBackend::clippingPlanesApplyToFlaggedRecords_data()

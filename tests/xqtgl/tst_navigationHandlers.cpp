@@ -60,6 +60,8 @@ private slots:
     void selectClickPicksTheBox();
     void selectDragRightDownTakesWhatLiesInside();
     void selectDragLeftUpTakesWhatItTouches();
+    void selectDragDrawsTheRubberBandIntoTheFrame_data();
+    void selectDragDrawsTheRubberBandIntoTheFrame();
     void selectModifiersCountAtThePress();
     void selectEndsTheVisualisationModeFirst();
     void selectRightClickMovesThePointOfInterest();
@@ -342,6 +344,64 @@ void TestNavigationHandlers::selectDragLeftUpTakesWhatItTouches()
     QCOMPARE(calls[0].entries, std::vector<std::uint32_t>({ m_left }));
     QCOMPARE(calls[0].mode, 0);
     QVERIFY(m_fixture.scene.frustumCalls.empty());
+}
+
+void TestNavigationHandlers::selectDragDrawsTheRubberBandIntoTheFrame_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QColor>("outline");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<int>("cullBackFaces");
+
+    // Both drags span x 150..250 and y 10..50.
+    const QColor green(0, 255, 0);
+    const QColor yellow(255, 255, 0);
+    const QColor lightGreen = QColor::fromRgbF(0.5, 0.7, 0.5);
+    const QColor lightYellow = QColor::fromRgbF(0.7, 0.7, 0.5);
+    QTest::newRow("right and down")
+        << QPoint(150, 10) << QPoint(250, 50) << green << lightGreen << 0;
+    QTest::newRow("left and up") << QPoint(250, 50) << QPoint(150, 10) << yellow << lightYellow
+                                 << 0;
+    QTest::newRow("back faces culled")
+        << QPoint(150, 10) << QPoint(250, 50) << green << lightGreen << 1;
+}
+
+void TestNavigationHandlers::selectDragDrawsTheRubberBandIntoTheFrame()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QColor, outline);
+    QFETCH(QColor, fill);
+    QFETCH(int, cullBackFaces);
+
+    view()->set_mode_select();
+    m_fixture.backend.setCullBackFaces(cullBackFaces);
+    const QPoint inside(200, 30);
+    const QColor before = view()->grabPicture().pixelColor(inside);
+    press(from);
+    move(to);
+    // A frame drawn during the drag holds the band, whatever the frozen frame showed.
+    const QImage during = view()->grabPicture();
+    release(to);
+    const QImage after = view()->grabPicture();
+    m_fixture.backend.setCullBackFaces(0);
+
+    // The outline is two pixels wide, inside the rectangle.
+    for (const QPoint& border :
+        { QPoint(150, 30), QPoint(151, 30), QPoint(249, 30), QPoint(200, 10), QPoint(200, 49) })
+        QCOMPARE(during.pixelColor(border), outline);
+    QCOMPARE(during.pixelColor(152, 30), during.pixelColor(inside));
+    QCOMPARE(during.pixelColor(250, 30), before);
+    QCOMPARE(during.pixelColor(200, 50), before);
+    // Half of the fill over what was there.
+    const QColor shown = during.pixelColor(inside);
+    const auto blended = [](double a, double b) { return qRound(255 * (a + b) / 2); };
+    QVERIFY(qAbs(shown.red() - blended(fill.redF(), before.redF())) <= 2);
+    QVERIFY(qAbs(shown.green() - blended(fill.greenF(), before.greenF())) <= 2);
+    QVERIFY(qAbs(shown.blue() - blended(fill.blueF(), before.blueF())) <= 2);
+    QCOMPARE(after.pixelColor(inside), before);
+    QCOMPARE(after.pixelColor(150, 30), before);
 }
 
 void TestNavigationHandlers::selectModifiersCountAtThePress()

@@ -39,7 +39,8 @@ public:
     virtual bool isHandledKey(QKeyEvent* event) const;
     /// Whether the view must report mouse moves without a button held.
     virtual bool needsMouseTracking() const;
-    /// A hook through which a handler can record items into a frame.
+    /// Records the handler's marks into each frame the view draws, after the painter objects;
+    /// window rectangles of the backend land in pixels over everything. Nothing here.
     virtual void drawInView(RenderCommands& frame);
     /// Called by the view's tick with the elapsed time.
     virtual void timerStep(double elapsed);

@@ -4,6 +4,7 @@
 #include "xqtgl/handlers/navigation.h"
 #include "xqtgl/handlers/navigationModes.h"
 #include "xqtgl/painters/IPainter.h"
+#include "xqtgl/render/RenderBackend.h"
 #include "xqtgl/view/visualisationMode.h"
 #include "xqtgl/view/xQGLWidget.h"
 
@@ -22,6 +23,7 @@ constexpr int clickDistanceSquared = 25;
 /// Views this large or larger get no frozen frame.
 constexpr int largestFrozenSize = 32000;
 constexpr double lookAroundFactor = 10.0;
+constexpr float bandOutlineWidth = 2.0f;
 
 } // namespace
 
@@ -34,6 +36,22 @@ xQGLWidget_SelectHandler::~xQGLWidget_SelectHandler() = default;
 QString xQGLWidget_SelectHandler::name() const { return navigationModes::select; }
 
 QCursor xQGLWidget_SelectHandler::cursor() const { return QCursor(Qt::PointingHandCursor); }
+
+void xQGLWidget_SelectHandler::drawInView(RenderCommands& frame)
+{
+    RenderBackend* backend = RenderBackend::instance();
+    if (!m_dragged || !backend)
+        return;
+    const QPoint size = m_endPosition - m_pressPosition;
+    const bool touching = size.x() < 0 || size.y() < 0;
+    const Rgba fill = touching ? Rgba { 0.7f, 0.7f, 0.5f, 0.5f } : Rgba { 0.5f, 0.7f, 0.5f, 0.5f };
+    const Rgba outline
+        = touching ? Rgba { 1.0f, 1.0f, 0.0f, 1.0f } : Rgba { 0.0f, 1.0f, 0.0f, 1.0f };
+    const Vector2f corner { float(m_pressPosition.x()), float(m_pressPosition.y()) };
+    const Vector2f extent { float(size.x()), float(size.y()) };
+    backend->fillScreenRect(frame, corner, extent, fill);
+    backend->outlineScreenRect(frame, corner, extent, outline, bandOutlineWidth);
+}
 
 void xQGLWidget_SelectHandler::mouse_pressed(QMouseEvent* event)
 {

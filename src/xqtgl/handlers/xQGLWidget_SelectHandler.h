@@ -24,6 +24,9 @@ public:
 
     QString name() const override;
     QCursor cursor() const override;
+    /// While dragged, the rubber band from the press to the end position: green over a
+    /// light green fill dragging right and down, yellow over a light yellow one otherwise.
+    void drawInView(RenderCommands& frame) override;
 
     bool isDragged() const { return m_dragged; }
     QPoint endPosition() const { return m_endPosition; }

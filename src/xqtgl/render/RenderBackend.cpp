@@ -170,7 +170,10 @@ void RenderBackend::fillScreenRect(
 void RenderBackend::outlineScreenRect(RenderCommands& frame, const Vector2f& position,
     const Vector2f& size, const Rgba& color, float width)
 {
-    const float x = position[0], y = position[1], w = size[0], h = size[1];
+    // A rectangle given from its far corner (negative size) keeps its bands inside too.
+    const float x = std::min(position[0], position[0] + size[0]);
+    const float y = std::min(position[1], position[1] + size[1]);
+    const float w = std::abs(size[0]), h = std::abs(size[1]);
     openImmediate(frame, overlayTable, PrimitiveTriangles, color, 0.0f, 0, 0);
     addScreenRect(frame, { x, y }, { width, h });
     addScreenRect(frame, { x + w - width, y }, { width, h });

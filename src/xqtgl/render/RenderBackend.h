@@ -38,7 +38,8 @@ public:
         int width, int height, int filter, bool mipmaps, const unsigned char* rgbaPixels)
         = 0;
     virtual void deleteTexture(std::uint32_t name) = 0;
-    /// Clears to the colour and draws the three tables in three passes.
+    /// Clears to the colour and draws the three tables in three passes; the overlay table
+    /// (table 1) in window pixels.
     virtual void draw(RenderCommands& frame, const Rgba& clearColor) = 0;
     /// RGBA bytes of a window rectangle, origin lower left, rows from the bottom.
     virtual void readColor(int x, int y, int width, int height, unsigned char* buffer) = 0;
@@ -78,10 +79,11 @@ public:
     void addScreenVertex(RenderCommands& frame, const Vector2f& point, const Vector2f& uv);
     /// Two triangles covering the window rectangle.
     void addScreenRect(RenderCommands& frame, const Vector2f& position, const Vector2f& size);
-    /// A filled window rectangle in table 1, drawn over everything.
+    /// A filled window rectangle in table 1, drawn over everything whatever the camera.
     void fillScreenRect(
         RenderCommands& frame, const Vector2f& position, const Vector2f& size, const Rgba& color);
-    /// A rectangle outline of the width, inside the rectangle, in table 1.
+    /// A rectangle outline of the width, inside the rectangle (also one given with a negative
+    /// size), in table 1.
     void outlineScreenRect(RenderCommands& frame, const Vector2f& position, const Vector2f& size,
         const Rgba& color, float width);
     /// While set, records opened get flag bit 0, so the clipping planes apply to them.

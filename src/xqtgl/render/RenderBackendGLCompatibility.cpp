@@ -35,6 +35,8 @@ bool glPrimitive(std::uint32_t primitive, GLenum* mode)
     }
 }
 
+constexpr int overlayTable = 1;
+
 /// Line width and point size; a zero width (flat colour materials) keeps the current ones,
 /// as the pipeline refuses it.
 void setWidth(float width)
@@ -259,6 +261,16 @@ void RenderBackendGLCompatibility::drawRecord(const RenderCommands& frame, const
     }
 }
 
+void RenderBackendGLCompatibility::beginPixelPass(const RenderCommands& frame)
+{
+    glDisable(GL_CULL_FACE);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, GLdouble(frame.width), 0.0, GLdouble(frame.height), -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
 void RenderBackendGLCompatibility::draw(RenderCommands& frame, const Rgba& clearColor)
 {
     if (cullBackFaces() == 1) {
@@ -320,8 +332,14 @@ void RenderBackendGLCompatibility::draw(RenderCommands& frame, const Rgba& clear
             glClipPlane(GL_CLIP_PLANE0 + j, equation);
         }
 
+        // The overlay table holds window rectangles, given in pixels from the bottom left.
+        // Flipping y for the window turns them clockwise, so they must not be culled either.
+        if (table == overlayTable)
+            beginPixelPass(frame);
         for (const DrawRecord& record : frame.records(table))
             drawRecord(frame, record);
+        if (table == overlayTable && cullBackFaces() == 1)
+            glEnable(GL_CULL_FACE);
 
         if (table == 0) {
             glDisable(GL_BLEND);

@@ -51,6 +51,8 @@ private:
     void unbindTexture();
     void setClipPlanes(const RenderCommands& frame, bool on);
     void drawRecord(const RenderCommands& frame, const DrawRecord& record);
+    /// Window pixels as the coordinates of the records that follow, without culling.
+    void beginPixelPass(const RenderCommands& frame);
 
     ClientMode m_clientMode = ClientNone;
     std::uint32_t m_currentMaterial = 0;

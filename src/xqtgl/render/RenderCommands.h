@@ -60,9 +60,9 @@ struct FrameLight
 
 /// The render frame of one view: its matrices, clipping planes and lights, and three tables of
 /// draw records recorded by the backend for one picture. Table 0 holds the scene and the
-/// view's own overlays (sorted before drawing), table 1 is drawn over everything, table 2
-/// holds coded drawing for picking. The tables grow as records are added, up to their
-/// capacity; the view creates one frame and keeps it.
+/// view's own overlays (sorted before drawing), table 1 holds window rectangles drawn over
+/// everything in pixel coordinates, table 2 holds coded drawing for picking. The tables grow
+/// as records are added, up to their capacity; the view creates one frame and keeps it.
 class RenderCommands
 {
 public:

@@ -660,6 +660,9 @@ void xQGLWidget::renderScene()
         else
             painter->render(*m_frame, m_options);
     }
+    // The handler's marks in window pixels, such as the rubber band of a selection drag.
+    if (m_currentHandler)
+        m_currentHandler->drawInView(*m_frame);
     renderBackend->sortDrawLists(*m_frame);
     const basic::Color3& background = m_options.bgColor();
     renderBackend->draw(*m_frame, { background.red, background.green, background.blue, 0.0f });
