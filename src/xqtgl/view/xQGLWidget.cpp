@@ -8,6 +8,7 @@
 #include "xqtgl/camera/xQGLLight.h"
 #include "xqtgl/handlers/navigationModes.h"
 #include "xqtgl/handlers/xQGLWidgetHandler.h"
+#include "xqtgl/handlers/xQGLWidgetHandlerRedlining.h"
 #include "xqtgl/handlers/xQGLWidget_LookAroundHandler.h"
 #include "xqtgl/handlers/xQGLWidget_OrbitHandler.h"
 #include "xqtgl/handlers/xQGLWidget_PanHandler.h"
@@ -383,7 +384,10 @@ void xQGLWidget::set_mode_lookaround()
     setMode(navigationModes::lookAround, [this] { return new xQGLWidget_LookAroundHandler(this); });
 }
 
-void xQGLWidget::cameraChanged() { }
+void xQGLWidget::setModeRedlining()
+{
+    setMode(navigationModes::redline, [this] { return new xQGLWidgetHandlerRedlining(this); });
+}
 
 void xQGLWidget::resetCameraPlanesAndAngle()
 {

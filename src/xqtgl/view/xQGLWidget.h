@@ -29,6 +29,7 @@ namespace xqtgl {
 class AnimationTable;
 class IPainter;
 class ISceneGraph;
+class IViewpointQuestions;
 class MeasureItemsPainter;
 class RenderBackend;
 class xQGLAnimation;
@@ -36,6 +37,7 @@ class xQGLDelegate;
 class xQGLLocation;
 class xQGLPainter;
 class xQGLView;
+class xQGLViewModel;
 class xQGLWidgetHandler;
 
 /// The OpenGL 3D view. Every paint records a frame into its render frame (camera, lights,
@@ -180,6 +182,35 @@ public:
     /// it with animationCreated and returns the key used; the caller keeps the animation.
     int insertAnimationCopy(int key, const xQGLAnimation& animation);
 
+    // Viewpoints (xQGLWidgetViewpoints.cpp). Without a viewpoint model nothing is created.
+    /// The project's viewpoints; not owned, may be null.
+    xQGLViewModel* viewpointModel() const { return m_viewpointModel; }
+    void setViewpointModel(xQGLViewModel* model) { m_viewpointModel = model; }
+    /// The viewpoint whose redlining is drawn over the view; not owned, may be null.
+    xQGLView* redliningViewpoint() const { return m_redliningViewpoint; }
+    /// Who answers the questions of saveViewpointGui; not owned. Without one no name can be
+    /// asked for, and an existing viewpoint is overwritten.
+    void setViewpointQuestions(IViewpointQuestions* questions) { m_viewpointQuestions = questions; }
+    /// Copies camera, thumbnails (the picture fitted to 100 x 100 and to 400 x 400), clipping
+    /// planes and clipping options into the viewpoint; with writeImage the model stores the
+    /// full picture too.
+    void captureViewpoint(xQGLView* viewpoint, bool writeImage);
+    /// captureViewpoint, then the measure tool's items (with saveMeasureItems), the element
+    /// sets and, with copyRedlining for another viewpoint than the redlining one, the redlining
+    /// of the redlining viewpoint in place of the viewpoint's own.
+    void updateViewpoint(
+        xQGLView* viewpoint, bool writeImage, bool copyRedlining, bool saveMeasureItems);
+    /// Makes the viewpoint the redlining viewpoint and takes its camera (an orthographic eye at
+    /// least the ortho height away), clipping planes and clipping options, without releasing
+    /// it through the camera change, announcing or repainting.
+    void applyViewpoint(xQGLView* viewpoint);
+    /// applyViewpoint, viewpointActivated, pending events, a repaint; nothing for null.
+    void activateViewpoint(xQGLView* viewpoint);
+    /// A new viewpoint of the view in the model, named uniquely as "name~(n)" (an empty name
+    /// taking "Viewpoint"); neither applied nor announced. Null without a model.
+    xQGLView* createViewpoint(const QString& name, bool saveVis, bool saveSel, bool copyRedlining,
+        bool saveMeasureItems);
+
     /// Off-screen picking uses pixel buffers where available; tests switch them off to take the
     /// hidden-widget way.
     static void setPixelBuffersAllowed(bool allowed);
@@ -262,9 +293,22 @@ public slots:
     /// Looks straight down (or up), then fits the selection, or without one what is visible.
     void zoomTopView();
 
-    /// Called by the delegate for every change of the camera, before the view repaints. Nothing is
-    /// shown over the view yet that a moved camera would end.
+    /// Called by the delegate for every change of the camera, before the view repaints: a moved
+    /// camera ends the display of a viewpoint's redlining.
     void cameraChanged();
+    /// Saves the view into a new viewpoint, asking for name and storage choices when no name is
+    /// given (null when cancelled); a name chosen that way that exists already may overwrite
+    /// that viewpoint. A new viewpoint is added to the model, applied and announced. Null
+    /// without a model.
+    xqtgl::xQGLView* saveViewpointGui(bool writeImageFile, const QString& name);
+    xqtgl::xQGLView* saveViewpointGui(bool writeImageFile);
+    /// Makes the viewpoint the one whose redlining is drawn over the view; a viewpoint named
+    /// "home" (any case) releases the current one and sets none.
+    void setAsRedliningVp(xqtgl::xQGLView* viewpoint);
+    /// Releases the viewpoint when it is the redlining viewpoint.
+    void removeAsRedliningVp(xqtgl::xQGLView* viewpoint);
+    void removeAsRedliningVp_cast(QObject* object);
+    void setModeRedlining();
     /// Puts the camera back to its defaults, silently.
     void resetCameraPlanesAndAngle();
     // Navigation modes: each installs a new handler of its mode unless that mode is current.
@@ -380,6 +424,14 @@ private:
     /// swap to it.
     bool m_holdSwap = false;
     bool m_swapHeld = false;
+
+    xQGLViewModel* m_viewpointModel = nullptr;
+    xQGLView* m_redliningViewpoint = nullptr;
+    // Kept apart: when the viewpoint announces its destruction it is no longer an xQGLView.
+    QObject* m_redliningObject = nullptr;
+    IPainter* m_redliningPainter = nullptr;
+    QMetaObject::Connection m_redliningDestroyed;
+    IViewpointQuestions* m_viewpointQuestions = nullptr;
 };
 
 } // namespace xqtgl
