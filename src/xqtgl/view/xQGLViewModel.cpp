@@ -7,7 +7,10 @@ namespace xqtgl {
 
 xQGLViewModel::xQGLViewModel(QObject* parent)
     : basic::TableModel(parent)
-{ }
+{
+    // Listeners may queue the signal or spy on it.
+    qRegisterMetaType<xQGLView*>();
+}
 
 xQGLViewModel::~xQGLViewModel()
 {
