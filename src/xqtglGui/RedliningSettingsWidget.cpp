@@ -5,6 +5,7 @@
 #include "xqtgl/handlers/navigationModes.h"
 #include "xqtgl/handlers/xQGLWidgetHandler.h"
 #include "xqtgl/handlers/xQGLWidgetHandlerRedlining.h"
+#include "xqtgl/redlining/redliningResources.h"
 #include "xqtgl/view/xQGLView.h"
 #include "xqtgl/view/xQGLViewModel.h"
 #include "xqtgl/view/xQGLWidget.h"
@@ -23,6 +24,7 @@ RedliningSettingsWidget::RedliningSettingsWidget(QWidget* parent, Qt::WindowFlag
     : QWidget(parent, flags)
     , m_ui(std::make_unique<Ui::RedliningSettingsWidget>())
 {
+    xqtgl::initRedliningResources();
     m_ui->setupUi(this);
     Ui::RedliningSettingsWidget& ui = *m_ui;
     connect(ui.comboBoxLineSize, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -11,6 +11,7 @@
 #include "xqtgl/redlining/RedliningOval.h"
 #include "xqtgl/redlining/RedliningRect.h"
 #include "xqtgl/redlining/RedliningText.h"
+#include "xqtgl/redlining/redliningResources.h"
 #include "xqtgl/view/xQGLView.h"
 #include "xqtgl/view/xQGLViewModel.h"
 #include "xqtgl/view/xQGLWidget.h"
@@ -76,6 +77,7 @@ QString xQGLWidgetHandlerRedlining::name() const { return navigationModes::redli
 
 QCursor xQGLWidgetHandlerRedlining::cursor() const
 {
+    initRedliningResources();
     static const QCursor pen(
         QPixmap(QStringLiteral(":/redlining/Resources/redlining/ballpen_32x32.png")), 0, 32);
     return pen;
@@ -266,6 +268,7 @@ void xQGLWidgetHandlerRedlining::startText(xQGLView* viewpoint, const QPointF& p
     }
     if (m_editedText) {
         m_editor->setPlainText(m_editedText->text());
+        m_editor->moveCursor(QTextCursor::End);
         const QPointF shown
             = frameOf(view(), viewpoint)
                   .toView(QPointF(m_editedText->position().x, m_editedText->position().y));
