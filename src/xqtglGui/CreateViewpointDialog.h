@@ -36,9 +36,6 @@ public:
     bool saveSelected() const;
     bool saveDimensioning() const;
 
-    /// Only for tests and the dialog's own set-up.
-    Ui::CreateViewpointDialog* form() const { return m_ui.get(); }
-
 public slots:
     void onCreateViewpoint();
     void onCancel();

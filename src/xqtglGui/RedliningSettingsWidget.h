@@ -54,9 +54,6 @@ public:
     /// Not owned; null restores the colour dialog.
     void setColorQuestion(ColorQuestion* question) { m_colorQuestion = question; }
 
-    /// Only for tests and the panel's own set-up.
-    Ui::RedliningSettingsWidget* form() const { return m_ui.get(); }
-
 signals:
     void settingsChanged(xqtgl::RedliningSettings settings);
 
