@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xqtgl/redlining/RedliningArrow.h"
 
+#include <QXmlStreamWriter>
+
 #include "xqtgl/redlining/redliningKeys.h"
 
 #include <QPainter>
@@ -111,6 +113,12 @@ void RedliningArrow::writeFields(QVariantMap& map) const
 {
     RedliningLine::writeFields(map);
     map.insert(redliningKeys::arrowHeadType, m_arrowHeadType);
+}
+
+void RedliningArrow::writeXmlAttributes(QXmlStreamWriter& writer) const
+{
+    RedliningLine::writeXmlAttributes(writer);
+    writer.writeAttribute(redliningKeys::arrowHeadType, QString::number(m_arrowHeadType));
 }
 
 } // namespace xqtgl

@@ -37,6 +37,7 @@ public:
 
 protected:
     void writeFields(QVariantMap& map) const override;
+    void writeXmlAttributes(QXmlStreamWriter& writer) const override;
 
 private:
     /// The tip (p2 truncated to pixels) and the two back corners of the head.

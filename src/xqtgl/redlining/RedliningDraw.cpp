@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xqtgl/redlining/RedliningDraw.h"
 
+#include <QXmlStreamWriter>
+
 #include "geometry/geometry3D/geometryXml.h"
 #include "xqtgl/redlining/redliningKeys.h"
 
@@ -73,6 +75,16 @@ void RedliningDraw::writeFields(QVariantMap& map) const
     for (const geometry2D::Point& point : m_points)
         list.append(point.toVariantMap());
     map.insert(redliningKeys::pointList, list);
+}
+
+void RedliningDraw::writeXmlChildren(QXmlStreamWriter& writer) const
+{
+    for (const geometry2D::Point& point : m_points) {
+        writer.writeEmptyElement(redliningKeys::pointElement);
+        writeNumberAttribute(writer, geometry3D::keys::x, point.x);
+        writeNumberAttribute(writer, geometry3D::keys::y, point.y);
+    }
+    writePenElement(writer);
 }
 
 } // namespace xqtgl

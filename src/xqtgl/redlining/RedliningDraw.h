@@ -28,6 +28,8 @@ public:
 
 protected:
     void writeFields(QVariantMap& map) const override;
+    /// One point element per point, then the pen.
+    void writeXmlChildren(QXmlStreamWriter& writer) const override;
 
 private:
     QVector<geometry2D::Point> m_points;

@@ -3,11 +3,13 @@
 
 #include "basic/variantMap.h"
 #include "xqtgl/redlining/redliningKeys.h"
+#include "xqtgl/redlining/redliningTypes.h"
 
 #include <QBrush>
 #include <QDataStream>
 #include <QIODevice>
 #include <QPointF>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +117,30 @@ double RedliningItem::distanceFromLine(double x, double y, const QPointF& a, con
     if (length == 0.0)
         return std::hypot(x - a.x(), y - a.y());
     return std::abs(dx * (y - a.y()) - dy * (x - a.x())) / length;
+}
+
+void RedliningItem::writeXml(QXmlStreamWriter* writer) const
+{
+    if (!writer)
+        return;
+    writer->writeStartElement(redliningTypeName(itemType()));
+    writeXmlAttributes(*writer);
+    writeXmlChildren(*writer);
+    writer->writeEndElement();
+}
+
+void RedliningItem::writeXmlAttributes(QXmlStreamWriter&) const { }
+
+void RedliningItem::writeXmlChildren(QXmlStreamWriter& writer) const { writePenElement(writer); }
+
+void RedliningItem::writePenElement(QXmlStreamWriter& writer) const
+{
+    writer.writeTextElement(redliningKeys::pen, toStreamHex(m_pen));
+}
+
+void RedliningItem::writeNumberAttribute(QXmlStreamWriter& writer, QLatin1String name, double value)
+{
+    writer.writeAttribute(name, QString::number(value, 'g', 17));
 }
 
 } // namespace xqtgl

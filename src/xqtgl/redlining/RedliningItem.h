@@ -8,6 +8,7 @@
 #include <memory>
 
 class QBrush;
+class QXmlStreamWriter;
 class QPainter;
 class QPointF;
 
@@ -43,6 +44,8 @@ public:
     virtual void paint(QPainter& painter) const;
     /// Whether the point (in the painter's coordinates) touches the item.
     virtual bool hitTest(int x, int y) const = 0;
+    /// Writes the item's element of the viewpoint XML, named after its kind.
+    void writeXml(QXmlStreamWriter* writer) const;
     /// A new item of the same kind with copied data.
     virtual std::unique_ptr<RedliningItem> clone() const = 0;
 
@@ -67,6 +70,14 @@ protected:
 
     /// Adds the item's keys to the map; overrides call their base first.
     virtual void writeFields(QVariantMap& map) const;
+
+    /// The attributes of the item's XML element; none by default.
+    virtual void writeXmlAttributes(QXmlStreamWriter& writer) const;
+    /// The children of the item's XML element; by default the pen.
+    virtual void writeXmlChildren(QXmlStreamWriter& writer) const;
+    void writePenElement(QXmlStreamWriter& writer) const;
+    /// A coordinate written so that it reads back unchanged.
+    static void writeNumberAttribute(QXmlStreamWriter& writer, QLatin1String name, double value);
 
     /// Hit tolerance in pixels: (pen width + 3) / 2, truncated.
     int hitTolerance() const;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xqtgl/redlining/RedliningLine.h"
 
+#include <QXmlStreamWriter>
+
+#include "geometry/geometry3D/geometryXml.h"
+
 #include <QPainter>
 
 namespace xqtgl {
@@ -42,6 +46,14 @@ void RedliningLine::writeFields(QVariantMap& map) const
 {
     RedliningItem::writeFields(map);
     map.insert(m_line.write());
+}
+
+void RedliningLine::writeXmlAttributes(QXmlStreamWriter& writer) const
+{
+    writeNumberAttribute(writer, geometry3D::keys::x1, m_line.p1.x);
+    writeNumberAttribute(writer, geometry3D::keys::y1, m_line.p1.y);
+    writeNumberAttribute(writer, geometry3D::keys::x2, m_line.p2.x);
+    writeNumberAttribute(writer, geometry3D::keys::y2, m_line.p2.y);
 }
 
 } // namespace xqtgl

@@ -26,6 +26,7 @@ public:
 
 protected:
     void writeFields(QVariantMap& map) const override;
+    void writeXmlAttributes(QXmlStreamWriter& writer) const override;
 
 private:
     geometry2D::Line m_line;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xqtgl/redlining/RedliningRect.h"
 
+#include <QXmlStreamWriter>
+
+#include "geometry/geometry3D/geometryXml.h"
+
 #include "xqtgl/redlining/redliningKeys.h"
 
 #include <QPainter>
@@ -78,6 +82,20 @@ void RedliningRect::writeFields(QVariantMap& map) const
     RedliningItem::writeFields(map);
     map.insert(m_rect.write());
     map.insert(redliningKeys::brush, toStreamHex(m_brush));
+}
+
+void RedliningRect::writeXmlAttributes(QXmlStreamWriter& writer) const
+{
+    writeNumberAttribute(writer, geometry3D::keys::x1, m_rect.p1.x);
+    writeNumberAttribute(writer, geometry3D::keys::y1, m_rect.p1.y);
+    writeNumberAttribute(writer, geometry3D::keys::x2, m_rect.p2.x);
+    writeNumberAttribute(writer, geometry3D::keys::y2, m_rect.p2.y);
+}
+
+void RedliningRect::writeXmlChildren(QXmlStreamWriter& writer) const
+{
+    writePenElement(writer);
+    writer.writeTextElement(redliningKeys::brush, toStreamHex(m_brush));
 }
 
 } // namespace xqtgl

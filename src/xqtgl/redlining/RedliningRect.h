@@ -32,6 +32,9 @@ public:
 
 protected:
     void writeFields(QVariantMap& map) const override;
+    void writeXmlAttributes(QXmlStreamWriter& writer) const override;
+    /// The pen, then the brush.
+    void writeXmlChildren(QXmlStreamWriter& writer) const override;
 
     /// The rectangle with top-left p1 and size p2 - p1, as painted.
     QRectF paintRect() const;

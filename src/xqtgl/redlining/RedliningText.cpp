@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xqtgl/redlining/RedliningText.h"
 
+#include <QXmlStreamWriter>
+
 #include "geometry/geometry3D/geometryXml.h"
 #include "xqtgl/redlining/redliningKeys.h"
 
@@ -91,6 +93,18 @@ void RedliningText::writeFields(QVariantMap& map) const
     map.insert(geometry3D::keys::x1, m_position.x);
     map.insert(geometry3D::keys::y1, m_position.y);
     map.insert(redliningKeys::content, m_text);
+}
+
+void RedliningText::writeXmlAttributes(QXmlStreamWriter& writer) const
+{
+    writeNumberAttribute(writer, geometry3D::keys::x1, m_position.x);
+    writeNumberAttribute(writer, geometry3D::keys::y1, m_position.y);
+}
+
+void RedliningText::writeXmlChildren(QXmlStreamWriter& writer) const
+{
+    writer.writeTextElement(redliningKeys::content, m_text);
+    writePenElement(writer);
 }
 
 } // namespace xqtgl

@@ -34,6 +34,9 @@ public:
 
 protected:
     void writeFields(QVariantMap& map) const override;
+    void writeXmlAttributes(QXmlStreamWriter& writer) const override;
+    /// The content, then the pen.
+    void writeXmlChildren(QXmlStreamWriter& writer) const override;
 
 private:
     /// The text's bounding rectangle in the layout box at the position.

@@ -14,5 +14,7 @@ inline constexpr QLatin1String brush = basic::latin1("brush");
 inline constexpr QLatin1String content = basic::latin1("content");
 inline constexpr QLatin1String arrowHeadType = basic::latin1("arrowHeadType");
 inline constexpr QLatin1String pointList = basic::latin1("pointlist");
+/// The element of one point of a freehand stroke in the viewpoint XML.
+inline constexpr QLatin1String pointElement = basic::latin1("p");
 
 } // namespace xqtgl::redliningKeys
