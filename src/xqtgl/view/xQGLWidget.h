@@ -208,8 +208,8 @@ public:
     void activateViewpoint(xQGLView* viewpoint);
     /// A new viewpoint of the view in the model, named uniquely as "name~(n)" (an empty name
     /// taking "Viewpoint"); neither applied nor announced. Null without a model.
-    xQGLView* createViewpoint(const QString& name, bool saveVis, bool saveSel, bool copyRedlining,
-        bool saveMeasureItems);
+    xQGLView* createViewpoint(
+        const QString& name, bool saveVis, bool saveSel, bool copyRedlining, bool saveMeasureItems);
 
     /// Off-screen picking uses pixel buffers where available; tests switch them off to take the
     /// hidden-widget way.
