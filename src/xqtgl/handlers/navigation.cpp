@@ -35,6 +35,8 @@ constexpr double orthographicWheelFactor = 1.2;
 constexpr double pushOutDistance = 0.75;
 constexpr double wheelStepFraction = 0.25;
 constexpr double groundPlaneTolerance = 1e-4;
+/// Looking around with the middle button turns by this factor.
+constexpr double middleButtonLookAroundFactor = 10.0;
 /// A drag over the whole view height zooms by this much of the distance.
 constexpr double zoomDragScale = 1.25;
 /// Bounds of a zoom drag's factor: an ortho height keeps at least this share, and an eye never
@@ -247,6 +249,49 @@ geometry3D::Point panPivot(xQGLWidget* view, const xQGLCamera& camera, const QPo
             camera.poi(), ground, groundPlaneTolerance))
         return ground;
     return picked;
+}
+
+void pressMiddleButton(xQGLWidget* view, Qt::KeyboardModifiers modifiers,
+    const xQGLCamera& pressCamera, const QPoint& press, double& panDepth)
+{
+    if (modifiers == Qt::ShiftModifier) {
+        view->setCursor(orbitCursor());
+    } else if (modifiers == Qt::ControlModifier) {
+        view->setCursor(lookAroundCursor());
+    } else {
+        view->setCursor(Qt::SizeAllCursor);
+        panDepth = panPivot(view, pressCamera, press).distance(pressCamera.eye());
+    }
+}
+
+void dragMiddleButton(xQGLWidget* view, Qt::KeyboardModifiers modifiers,
+    const xQGLCamera& pressCamera, double g, double h, double panDepth, bool orthographicCase)
+{
+    xQGLCamera camera(pressCamera);
+    if (modifiers == Qt::ShiftModifier) {
+        view->setFastPaint(true);
+        orbitDrag(camera, g, h);
+    } else if (modifiers == Qt::ControlModifier) {
+        lookAroundDrag(camera, g, h, middleButtonLookAroundFactor);
+    } else {
+        view->setFastPaint(true);
+        panMove(camera, g, h, panDepth, orthographicCase);
+    }
+    view->camera()->assign(camera);
+}
+
+void middleButtonKeyPressed(xQGLWidget* view, int key)
+{
+    if (key == Qt::Key_Shift)
+        view->setCursor(orbitCursor());
+    else if (key == Qt::Key_Control)
+        view->setCursor(lookAroundCursor());
+}
+
+void middleButtonKeyReleased(xQGLWidget* view, int key)
+{
+    if (key == Qt::Key_Shift || key == Qt::Key_Control)
+        view->setCursor(Qt::SizeAllCursor);
 }
 
 } // namespace xqtgl

@@ -86,4 +86,19 @@ void zoomTowardsCursor(xQGLWidget* view, int delta, const QPoint& position);
 /// that the missed pixel's point.
 geometry3D::Point panPivot(xQGLWidget* view, const xQGLCamera& camera, const QPoint& pixel);
 
+// The middle button of the handlers whose left button does something else (select, clipping).
+/// At the press: Shift alone shows the orbit cursor, Control alone the look-around cursor;
+/// otherwise the pan cursor, and the pan depth of the press is taken.
+void pressMiddleButton(xQGLWidget* view, Qt::KeyboardModifiers modifiers,
+    const xQGLCamera& pressCamera, const QPoint& press, double& panDepth);
+/// A drag, by the move's modifiers: Shift alone orbits and Control alone looks around (k = 10),
+/// otherwise it pans; orbiting and panning switch fast paint on. A copy of the press camera is
+/// moved by the offset (g, h) and assigned to the view's camera.
+void dragMiddleButton(xQGLWidget* view, Qt::KeyboardModifiers modifiers,
+    const xQGLCamera& pressCamera, double g, double h, double panDepth, bool orthographicCase);
+/// While the middle button is held, pressing Shift shows the orbit cursor and Control the
+/// look-around cursor; releasing either shows the pan cursor again.
+void middleButtonKeyPressed(xQGLWidget* view, int key);
+void middleButtonKeyReleased(xQGLWidget* view, int key);
+
 } // namespace xqtgl

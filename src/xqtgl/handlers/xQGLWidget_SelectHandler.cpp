@@ -22,7 +22,6 @@ namespace {
 constexpr int clickDistanceSquared = 25;
 /// Views this large or larger get no frozen frame.
 constexpr int largestFrozenSize = 32000;
-constexpr double lookAroundFactor = 10.0;
 constexpr float bandOutlineWidth = 2.0f;
 
 } // namespace
@@ -61,14 +60,7 @@ void xQGLWidget_SelectHandler::mouse_pressed(QMouseEvent* event)
     m_dragged = false;
     m_endPosition = m_pressPosition;
     if (event->button() == Qt::MiddleButton) {
-        if (event->modifiers() == Qt::ShiftModifier) {
-            view()->setCursor(orbitCursor());
-        } else if (event->modifiers() == Qt::ControlModifier) {
-            view()->setCursor(lookAroundCursor());
-        } else {
-            view()->setCursor(Qt::SizeAllCursor);
-            computePanDepth();
-        }
+        pressMiddleButton(view(), event->modifiers(), m_pressCamera, m_pressPosition, m_panDistance);
     } else if (event->button() == Qt::LeftButton) {
         if (view()->width() < largestFrozenSize && view()->height() < largestFrozenSize) {
             const QImage frame = view()->grabFrontBuffer();
@@ -103,17 +95,7 @@ void xQGLWidget_SelectHandler::mouse_moved(QMouseEvent* event)
         double g = 0.0;
         double h = 0.0;
         pressOffset(g, h);
-        xQGLCamera camera(m_pressCamera);
-        if (event->modifiers() == Qt::ShiftModifier) {
-            view()->setFastPaint(true);
-            orbitDrag(camera, g, h);
-        } else if (event->modifiers() == Qt::ControlModifier) {
-            lookAroundDrag(camera, g, h, lookAroundFactor);
-        } else {
-            view()->setFastPaint(true);
-            panMove(camera, g, h, m_panDistance, true);
-        }
-        assignToView(camera);
+        dragMiddleButton(view(), event->modifiers(), m_pressCamera, g, h, m_panDistance, true);
     }
 }
 
@@ -202,20 +184,14 @@ void xQGLWidget_SelectHandler::wheel_event(QWheelEvent* event)
 
 void xQGLWidget_SelectHandler::onKeyPressed(QKeyEvent* event)
 {
-    if (!view() || m_pressedButton != Qt::MiddleButton)
-        return;
-    if (event->key() == Qt::Key_Shift)
-        view()->setCursor(orbitCursor());
-    else if (event->key() == Qt::Key_Control)
-        view()->setCursor(lookAroundCursor());
+    if (view() && m_pressedButton == Qt::MiddleButton)
+        middleButtonKeyPressed(view(), event->key());
 }
 
 void xQGLWidget_SelectHandler::onKeyReleased(QKeyEvent* event)
 {
-    if (!view() || m_pressedButton != Qt::MiddleButton)
-        return;
-    if (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control)
-        view()->setCursor(Qt::SizeAllCursor);
+    if (view() && m_pressedButton == Qt::MiddleButton)
+        middleButtonKeyReleased(view(), event->key());
 }
 
 } // namespace xqtgl

@@ -25,14 +25,21 @@
 #include "xqtgl/scene/ISceneGraph.h"
 #include "xqtgl/view/PickCodeCollector.h"
 #include "xqtgl/view/versionTag.h"
+#include "xqtgl/view/viewImages.h"
 #include "xqtgl/view/viewProjection.h"
 #include "xqtgl/view/xQGLDelegate.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGLPixelBuffer>
 #include <QInputDialog>
 #include <QPainter>
+#include <QImageWriter>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <GL/gl.h>
@@ -76,6 +83,9 @@ constexpr int selectedStatistic = 1;
 constexpr double zoomInFactor = 0.3;
 constexpr double orthographicZoomOutFactor = 1.0 / 0.3;
 constexpr double perspectiveZoomOutFactor = -0.42857;
+/// The size of the screenshots saved through the file dialog.
+constexpr int screenshotWidth = 1920;
+constexpr int screenshotHeight = 1080;
 /// How far zoomTopView puts the point of interest below or above the eye.
 constexpr double topViewDistance = 10.0;
 
@@ -1204,6 +1214,55 @@ bool xQGLWidget::isPointInRect(
 bool xQGLWidget::isPointInView(const geometry3D::Point& point, bool withClipping) const
 {
     return isPointInRect(point, 0, 0, width(), height(), withClipping);
+}
+
+// Images of the frame. The frame is painted anew before it is read: what the window system
+// keeps of a shown frame cannot be read back everywhere.
+
+void xQGLWidget::copyToClippboard()
+{
+    QApplication::clipboard()->setImage(grabPicture(), QClipboard::Clipboard);
+}
+
+bool xQGLWidget::savePixmap(const QString& name)
+{
+    return saveImageSafely(grabPicture(), name, imageFormatOfName(name));
+}
+
+void xQGLWidget::savePixmap()
+{
+    const QString filter = screenshotFileFilter(QImageWriter::supportedImageFormats());
+    if (m_screenshotLastPath.isEmpty())
+        m_screenshotLastPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = askScreenshotFile(this, tr("Choose a filename to save screenshot"),
+        m_screenshotLastPath, filter, QStringLiteral("PNG (*.png)"));
+    if (name.isEmpty())
+        return;
+    m_screenshotLastPath = QFileInfo(name).absolutePath();
+
+    const QSize oldSize = size();
+    resize(screenshotWidth, screenshotHeight);
+    const QImage image = grabPicture();
+    resize(oldSize);
+    repaint();
+
+    if (saveImageSafely(image, name, imageFormatOfName(name)))
+        return;
+    const QString png = name + QStringLiteral(".png");
+    if (!saveImageSafely(image, png, "PNG"))
+        qCritical("3D view: the screenshot could not be saved as %s.", qUtf8Printable(png));
+}
+
+QString xQGLWidget::getViewAsBase64()
+{
+    m_delegate->repaintWidget();
+    QCoreApplication::processEvents();
+    return pngAsBase64(grabPicture());
+}
+
+void xQGLWidget::saveScreenshotAsPdf(const QString& filename)
+{
+    writeImagePdf(grabPicture(), filename);
 }
 
 } // namespace xqtgl

@@ -352,6 +352,20 @@ public slots:
     QString getScreenshotLastPath() const { return m_screenshotLastPath; }
     void setScreenshotLastPath(const QString& p) { m_screenshotLastPath = p; }
 
+    // Images of the frame shown. Files are written whole or not at all; failures are logged.
+    /// Puts the frame on the clipboard.
+    void copyToClippboard();
+    /// Saves the frame at the view's size in the format of the name's suffix; false when it
+    /// could not be saved.
+    bool savePixmap(const QString& name);
+    /// Asks for a file (starting in the folder used last, else the documents folder) and saves a
+    /// 1920 x 1080 rendering there; a name without a known format gets ".png" appended.
+    void savePixmap();
+    /// The frame as PNG data in Base64 text, painted anew first.
+    QString getViewAsBase64();
+    /// Writes a one-page PDF with the frame.
+    void saveScreenshotAsPdf(const QString& filename);
+
 protected:
     void initializeGL() override;
     void resizeGL(int width, int height) override;
