@@ -53,4 +53,6 @@ bool Version::operator==(const Version& other) const
     return true;
 }
 
+Version programVersion() { return Version(QStringLiteral(ZELTA_VERSION)); }
+
 } // namespace basic

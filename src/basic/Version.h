@@ -36,4 +36,7 @@ private:
     quint32 m_parts[4] = { 0, 0, 0, 0 };
 };
 
+/// The version of the running program, as the build gives it.
+Version programVersion();
+
 } // namespace basic

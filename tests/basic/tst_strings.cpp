@@ -71,6 +71,8 @@ private slots:
         QCOMPARE(basic::Version(4, 2, 1, 7).toString(), QStringLiteral("4.2.1"));
     }
 
+    void programVersionComesFromTheBuild() { QVERIFY(basic::programVersion().isValid()); }
+
     void toBool_data()
     {
         QTest::addColumn<QString>("text");

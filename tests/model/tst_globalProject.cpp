@@ -3,6 +3,8 @@
 
 #include "support/RecordingProgress.h"
 
+#include "basic/Version.h"
+
 #include "model/objects/HierarchyProxy.h"
 #include "model/objects/HierarchyProxyContainer.h"
 #include "model/project/IGlobalProject.h"
@@ -106,6 +108,7 @@ private slots:
     void otherDataTypeNeverGivesTheFixedValue();
     void projectInfoTexts();
     void clearingProjectInfo();
+    void applicationVersionIsTheProgramsByDefault();
     void subFoldersOfAProjectWithoutFile_data();
     void subFoldersOfAProjectWithoutFile();
     void subFoldersAreCreated();
@@ -255,6 +258,15 @@ void TestGlobalProjectInterface::clearingProjectInfo()
     QVERIFY(project.projectLog().isEmpty());
     QCOMPARE(project.projectProperties().rowCount(), 0);
     QCOMPARE(project.projectInfoKeys().size(), 8);
+}
+
+void TestGlobalProjectInterface::applicationVersionIsTheProgramsByDefault()
+{
+    const TestGlobalProject project;
+    const basic::Version version = basic::programVersion();
+    QCOMPARE(project.applicationVersion(false), version.toString(false));
+    QCOMPARE(project.applicationVersion(true), version.toString(true));
+    QCOMPARE(project.applicationVersion(false).count(QLatin1Char('.')), 2);
 }
 
 void TestGlobalProjectInterface::subFoldersOfAProjectWithoutFile_data()

@@ -2,6 +2,7 @@
 #include "model/project/IGlobalProject.h"
 
 #include "basic/IProgress.h"
+#include "basic/Version.h"
 #include "model/objects/Element.h"
 #include "model/objects/HierarchyProxy.h"
 #include "model/objects/IContainer.h"
@@ -83,6 +84,11 @@ IGlobalProject::IGlobalProject()
 IGlobalProject::~IGlobalProject() = default;
 
 QString IGlobalProject::defaultPath() const { return projectDirectory(); }
+
+QString IGlobalProject::applicationVersion(bool withBuild) const
+{
+    return basic::programVersion().toString(withBuild);
+}
 
 QString IGlobalProject::numberCode() const { return QString(); }
 

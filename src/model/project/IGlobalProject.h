@@ -64,6 +64,9 @@ public:
     /// The project's name, the base of its sibling files and folders.
     virtual QString projectName() const = 0;
     virtual QString projectUser() const = 0;
+    /// The version of the running program as "major.minor.patch", with ".build" when asked;
+    /// the one the build gives unless the application's project knows better.
+    virtual QString applicationVersion(bool withBuild) const;
 
     /// The font in which views show the project's objects; the application's default font here.
     virtual QFont displayFont() const;
