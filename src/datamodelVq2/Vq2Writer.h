@@ -79,9 +79,9 @@ public:
     /// written) or when the user cancelled (code -1, "Aborted").
     bool writeModel(
         domainGeometry3D::Model* model, QDataStream& stream, basic::IProgress* progress);
-    /// Writes the models, in list order, as one model: under the metadata of the model when
-    /// there is one, else under a fresh header of their own. Models that the visibility filter
-    /// leaves nothing of are left out. False, and nothing written, for an empty list or when no
+    /// Writes the models, in list order, as one model: under the model's own metadata when one
+    /// model is written, else under a fresh header of their own. Models that the visibility
+    /// filter leaves nothing of are left out. False, and nothing written, for an empty list or when no
     /// model is left; false after a cancel, as writeModel.
     bool writeConsolidatedModel(const QList<domainGeometry3D::Model*>& models, QDataStream& stream,
         basic::IProgress* progress);
