@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainRdbms/DataRDBMS.h"
 
+#include "basic/ErrorCode.h"
 #include "model/values/PropertyType.h"
 #include "model/values/PropertyTypeKey.h"
+#include "model/values/domains.h"
 #include "model/values/propertyTypeRegistry.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 
 #include <algorithm>
@@ -13,12 +16,85 @@ namespace domainRdbms {
 
 const QString DataRDBMS::connectionName = QStringLiteral("DataRDBMS");
 
+DataRDBMS::DataRDBMS(model::IGlobalProject* globalProject)
+    : m_globalProject(globalProject)
+{ }
+
+DataRDBMS::~DataRDBMS() = default;
+
+void DataRDBMS::openDB(basic::ErrorCode& result, const db::ConnectionData& data, bool readOnly)
+{
+    Q_UNUSED(data)
+    Q_UNUSED(readOnly)
+    result = basic::ErrorCode(-1,
+        QCoreApplication::translate("domainRdbms::DataRDBMS",
+            "The relational project store cannot be opened in this version."));
+}
+
 bool DataRDBMS::isOpen() const
 {
     if (!QSqlDatabase::contains(connectionName))
         return false;
     const QSqlDatabase database = QSqlDatabase::database(connectionName, false);
     return database.isValid() && database.isOpen();
+}
+
+void DataRDBMS::closeDB(int previousErrorCode)
+{
+    message(QStringLiteral("DB CLOSING with Code %1").arg(previousErrorCode));
+    if (!QSqlDatabase::contains(connectionName))
+        return;
+    QSqlDatabase::database(connectionName, false).close();
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+QString DataRDBMS::providerName() const { return QStringLiteral("Relational Project Store"); }
+
+model::IProperty* DataRDBMS::property(model::IContainerObject* object, const QString& name,
+    int dataType, bool inherit, bool* inherited)
+{
+    Q_UNUSED(object)
+    Q_UNUSED(name)
+    Q_UNUSED(dataType)
+    Q_UNUSED(inherit)
+    Q_UNUSED(inherited)
+    return nullptr;
+}
+
+int DataRDBMS::setPropertyValue(
+    const QString& objectId, const QString& name, int dataType, const QVariant& value)
+{
+    Q_UNUSED(objectId)
+    Q_UNUSED(name)
+    Q_UNUSED(dataType)
+    Q_UNUSED(value)
+    return 0;
+}
+
+void DataRDBMS::collectPropertyTypes(int domainMask, QHash<QString, model::PropertyTypeKey>& out)
+{
+    Q_UNUSED(domainMask)
+    Q_UNUSED(out)
+}
+
+int DataRDBMS::domainType() const { return model::DomainAll; }
+
+qint8 DataRDBMS::removePropertyType(
+    const model::PropertyTypeKey& key, int domainMask, int* removedCount)
+{
+    Q_UNUSED(key)
+    Q_UNUSED(domainMask)
+    if (removedCount)
+        *removedCount = 0;
+    return 0;
+}
+
+void DataRDBMS::collectPropertyTypesFiltered(
+    const QString& filter, int domainMask, QHash<QString, model::PropertyTypeKey>& out)
+{
+    Q_UNUSED(filter)
+    Q_UNUSED(domainMask)
+    Q_UNUSED(out)
 }
 
 QList<model::vqiPropertyData> DataRDBMS::propertyRecords(const QString& recordKey) const
