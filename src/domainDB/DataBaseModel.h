@@ -3,7 +3,7 @@
 
 #include "basic/IProgressDelegate.h"
 #include "db/IDatabase.h"
-#include "model/objects/IPropertyProvider.h"
+#include "model/objects/EmptyPropertyProvider.h"
 
 #include <QObject>
 #include <QString>
@@ -20,7 +20,7 @@ namespace domainDB {
 /// thread only; the global project is not owned.
 class DataBaseModel : public QObject,
                       public db::IDatabase,
-                      public model::IPropertyProvider,
+                      public model::EmptyPropertyProvider,
                       public basic::IProgressDelegate
 {
     Q_OBJECT
@@ -42,27 +42,6 @@ public:
     bool isOpen() const override;
     /// Closes the connection and unregisters it; the code is the reason, logged with it.
     void closeDB(int previousErrorCode);
-
-    // As a property provider: no types and no values yet.
-
-    void refresh() override { }
-    /// "Property Database".
-    QString providerName() const override;
-    int priority() const override { return model::PriorityDatabase; }
-    model::IProperty* property(model::IContainerObject* object, const QString& name, int dataType,
-        bool inherit, bool* inherited) override;
-    int setPropertyValue(
-        const QString& objectId, const QString& name, int dataType, const QVariant& value) override;
-    void collectPropertyTypes(int domainMask, QHash<QString, model::PropertyTypeKey>& out) override;
-    /// Every domain.
-    int domainType() const override;
-    int supportedDomains() const override { return domainType(); }
-    qint8 removePropertyType(
-        const model::PropertyTypeKey& key, int domainMask, int* removedCount) override;
-    void registerPropertyTypes() override { }
-    void releaseData() override { }
-    void collectPropertyTypesFiltered(const QString& filter, int domainMask,
-        QHash<QString, model::PropertyTypeKey>& out) override;
 
 private:
     model::IGlobalProject* m_globalProject;

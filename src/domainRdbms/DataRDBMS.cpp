@@ -17,7 +17,9 @@ namespace domainRdbms {
 const QString DataRDBMS::connectionName = QStringLiteral("DataRDBMS");
 
 DataRDBMS::DataRDBMS(model::IGlobalProject* globalProject)
-    : m_globalProject(globalProject)
+    : model::EmptyPropertyProvider(
+        QStringLiteral("Relational Project Store"), model::PriorityDatabase, model::DomainAll)
+    , m_globalProject(globalProject)
 { }
 
 DataRDBMS::~DataRDBMS() = default;
@@ -46,55 +48,6 @@ void DataRDBMS::closeDB(int previousErrorCode)
         return;
     QSqlDatabase::database(connectionName, false).close();
     QSqlDatabase::removeDatabase(connectionName);
-}
-
-QString DataRDBMS::providerName() const { return QStringLiteral("Relational Project Store"); }
-
-model::IProperty* DataRDBMS::property(model::IContainerObject* object, const QString& name,
-    int dataType, bool inherit, bool* inherited)
-{
-    Q_UNUSED(object)
-    Q_UNUSED(name)
-    Q_UNUSED(dataType)
-    Q_UNUSED(inherit)
-    Q_UNUSED(inherited)
-    return nullptr;
-}
-
-int DataRDBMS::setPropertyValue(
-    const QString& objectId, const QString& name, int dataType, const QVariant& value)
-{
-    Q_UNUSED(objectId)
-    Q_UNUSED(name)
-    Q_UNUSED(dataType)
-    Q_UNUSED(value)
-    return 0;
-}
-
-void DataRDBMS::collectPropertyTypes(int domainMask, QHash<QString, model::PropertyTypeKey>& out)
-{
-    Q_UNUSED(domainMask)
-    Q_UNUSED(out)
-}
-
-int DataRDBMS::domainType() const { return model::DomainAll; }
-
-qint8 DataRDBMS::removePropertyType(
-    const model::PropertyTypeKey& key, int domainMask, int* removedCount)
-{
-    Q_UNUSED(key)
-    Q_UNUSED(domainMask)
-    if (removedCount)
-        *removedCount = 0;
-    return 0;
-}
-
-void DataRDBMS::collectPropertyTypesFiltered(
-    const QString& filter, int domainMask, QHash<QString, model::PropertyTypeKey>& out)
-{
-    Q_UNUSED(filter)
-    Q_UNUSED(domainMask)
-    Q_UNUSED(out)
 }
 
 QList<model::vqiPropertyData> DataRDBMS::propertyRecords(const QString& recordKey) const

@@ -4,7 +4,7 @@
 #include "basic/IProgressDelegate.h"
 #include "db/IDatabase.h"
 #include "domainRdbms/PropertyValueEntry.h"
-#include "model/objects/IPropertyProvider.h"
+#include "model/objects/EmptyPropertyProvider.h"
 #include "model/values/vqiPropertyData.h"
 
 #include <QHash>
@@ -23,7 +23,7 @@ namespace domainRdbms {
 /// for an object, handed out as the records importers deliver, and its closing; as a property
 /// provider it holds no types or values yet. GUI thread only; the global project is not owned.
 class DataRDBMS : public db::IDatabase,
-                  public model::IPropertyProvider,
+                  public model::EmptyPropertyProvider,
                   public basic::IProgressDelegate
 {
 public:
@@ -46,27 +46,6 @@ public:
     bool isOpen() const override;
     /// Logs "DB CLOSING with Code %1" with the code, closes the connection and unregisters it.
     void closeDB(int previousErrorCode);
-
-    // As a property provider: no types and no values yet.
-
-    void refresh() override { }
-    /// "Relational Project Store".
-    QString providerName() const override;
-    int priority() const override { return model::PriorityDatabase; }
-    model::IProperty* property(model::IContainerObject* object, const QString& name, int dataType,
-        bool inherit, bool* inherited) override;
-    int setPropertyValue(
-        const QString& objectId, const QString& name, int dataType, const QVariant& value) override;
-    void collectPropertyTypes(int domainMask, QHash<QString, model::PropertyTypeKey>& out) override;
-    /// Every domain.
-    int domainType() const override;
-    int supportedDomains() const override { return domainType(); }
-    qint8 removePropertyType(
-        const model::PropertyTypeKey& key, int domainMask, int* removedCount) override;
-    void registerPropertyTypes() override { }
-    void releaseData() override { }
-    void collectPropertyTypesFiltered(const QString& filter, int domainMask,
-        QHash<QString, model::PropertyTypeKey>& out) override;
 
     /// The property values of the open project variant read from the store.
     ValueCache& valueCache() { return m_valueCache; }
