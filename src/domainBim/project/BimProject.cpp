@@ -192,6 +192,15 @@ QList<DomainBase*> BimProject::domainsInOrder() const
     return existing;
 }
 
+DomainBase* BimProject::domainObject(int domainType) const
+{
+    for (DomainBase* domain : domainsInOrder()) {
+        if (domain->domainType() == domainType)
+            return domain;
+    }
+    return nullptr;
+}
+
 QList<DataProviderBase*> BimProject::domainDataProviders(int domainMask) const
 {
     QList<DataProviderBase*> providers;

@@ -143,6 +143,8 @@ public:
 
     // The domains.
 
+    /// The domain object of the domain bit; null for a domain the project does not have.
+    DomainBase* domainObject(int domainType) const;
     /// The data providers of the existing domains whose bit is in the mask, in domain order.
     virtual QList<DataProviderBase*> domainDataProviders(int domainMask) const;
     /// The hosted-service provider.
