@@ -5,6 +5,7 @@
 #include "model/repository/MetaData.h"
 
 #include <QHash>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -82,3 +83,5 @@ private:
 bool isDatabaseFileName(const QString& fileName);
 
 } // namespace domainBim
+
+Q_DECLARE_METATYPE(domainBim::Document*)

@@ -29,7 +29,9 @@ QString suffixOf(const QString& fileName) { return QFileInfo(fileName).suffix();
 DocumentModel::DocumentModel(BimProject* project)
     : basic::TableModel(project)
     , m_project(project)
-{ }
+{
+    qRegisterMetaType<domainBim::Document*>();
+}
 
 DocumentModel::~DocumentModel() = default;
 
@@ -234,8 +236,8 @@ void DocumentModel::resolveGeometricProxies()
         auto* target = dynamic_cast<domainGeometry3D::GeometricElement*>(
             geometry->findElement(proxy->targetId()));
         if (target) {
-            proxy->setTarget(target);
             proxy->setTargetId(QString());
+            proxy->setTarget(target);
         }
     }
 }
