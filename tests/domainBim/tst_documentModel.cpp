@@ -229,7 +229,8 @@ void TestDocumentModel::lookups()
     QCOMPARE(documents.documentByBaseName("/x/hall.IFC.txt"), third);
     QCOMPARE(documents.documentsWithSuffix("ifc"), (QList<Document*> { first, second }));
     QVERIFY(documents.documentsWithSuffix("IFC").isEmpty());
-    QVERIFY(!documents.documentForModel(nullptr) || documents.documentForModel(nullptr) == first);
+    // Entries without a model are found under none.
+    QCOMPARE(documents.documentForModel(nullptr), first);
     QCOMPARE(documents.geometryDocumentCount(), 0);
     project.geometry()->createModel("A");
     QCOMPARE(documents.geometryDocumentCount(), 1);
