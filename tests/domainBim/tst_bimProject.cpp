@@ -68,6 +68,7 @@ private slots:
     void activeDatabase_data();
     void activeDatabase();
     void oneNetworkManager();
+    void destroyedProjectClosesTheStore();
     void addingAModelCountsUpTheVersion_data();
     void addingAModelCountsUpTheVersion();
     void projectInfoSignalsOnlyRealChanges();
@@ -208,6 +209,19 @@ void TestBimProject_::oneNetworkManager()
     QNetworkAccessManager* first = project.networkAccessManager();
     QVERIFY(first);
     QCOMPARE(project.networkAccessManager(), first);
+}
+
+void TestBimProject_::destroyedProjectClosesTheStore()
+{
+    {
+        TestBimProject project;
+        QSqlDatabase database = QSqlDatabase::addDatabase(
+            QStringLiteral("QSQLITE"), domainRdbms::DataRDBMS::connectionName);
+        database.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(database.open());
+        QVERIFY(project.rdbms()->store().isOpen());
+    }
+    QVERIFY(!QSqlDatabase::contains(domainRdbms::DataRDBMS::connectionName));
 }
 
 void TestBimProject_::addingAModelCountsUpTheVersion_data()
