@@ -10,7 +10,7 @@ namespace domainBuildingStructure {
 
 namespace {
 
-model::DomainTexts domainTexts()
+model::DomainTexts projectTexts()
 {
     model::DomainTexts texts;
     texts.id = QStringLiteral("domainBuildingStructure");
@@ -26,7 +26,7 @@ model::DomainTexts domainTexts()
 BuildingStructureProject::BuildingStructureProject(model::IGlobalProject* globalProject,
     domainGeometry3D::Project* geometryProject, QObject* parent)
     : model::SimpleProject(model::DomainBuilding, globalProject,
-        QStringLiteral("Building Structure Project"), domainTexts(), parent)
+        QStringLiteral("Building Structure Project"), projectTexts(), parent)
     , m_geometryProject(geometryProject)
 { }
 

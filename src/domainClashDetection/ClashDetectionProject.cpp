@@ -8,7 +8,7 @@ namespace domainClashDetection {
 
 namespace {
 
-model::DomainTexts domainTexts()
+model::DomainTexts projectTexts()
 {
     model::DomainTexts texts;
     texts.id = QStringLiteral("domainClashDetection");
@@ -24,7 +24,7 @@ model::DomainTexts domainTexts()
 ClashDetectionProject::ClashDetectionProject(model::IGlobalProject* globalProject,
     domainGeometry3D::IDomainGeometry* geometryDomain, QObject* parent)
     : model::SimpleProject(model::DomainCd, globalProject,
-        QStringLiteral("Clash Detection Project"), domainTexts(), parent)
+        QStringLiteral("Clash Detection Project"), projectTexts(), parent)
     , m_geometryDomain(geometryDomain)
 { }
 

@@ -8,7 +8,7 @@ namespace domainDocuments {
 
 namespace {
 
-model::DomainTexts domainTexts()
+model::DomainTexts projectTexts()
 {
     model::DomainTexts texts;
     texts.id = QStringLiteral("domainDocuments");
@@ -25,7 +25,7 @@ DocumentProject::DocumentProject(model::IGlobalProject* globalProject,
     domainGeometry3D::Project* geometryProject,
     domainBuildingStructure::BuildingStructureProject* buildingStructureProject, QObject* parent)
     : model::SimpleProject(model::DomainDocuments, globalProject,
-        QStringLiteral("Documents Project"), domainTexts(), parent)
+        QStringLiteral("Documents Project"), projectTexts(), parent)
     , m_geometryProject(geometryProject)
     , m_buildingStructureProject(buildingStructureProject)
 { }

@@ -8,7 +8,7 @@ namespace domainProcessComponents {
 
 namespace {
 
-model::DomainTexts domainTexts()
+model::DomainTexts projectTexts()
 {
     model::DomainTexts texts;
     texts.id = QStringLiteral("domainProcessComponents");
@@ -24,7 +24,7 @@ model::DomainTexts domainTexts()
 ProcessComponentProject::ProcessComponentProject(model::IGlobalProject* globalProject,
     domainGeometry3D::Project* geometryProject, QObject* parent)
     : model::SimpleProject(model::DomainPc, globalProject,
-        QStringLiteral("Process Components Project"), domainTexts(), parent)
+        QStringLiteral("Process Components Project"), projectTexts(), parent)
     , m_geometryProject(geometryProject)
 { }
 

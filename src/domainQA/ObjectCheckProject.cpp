@@ -8,7 +8,7 @@ namespace domainQA {
 
 namespace {
 
-model::DomainTexts domainTexts()
+model::DomainTexts projectTexts()
 {
     model::DomainTexts texts;
     texts.id = QStringLiteral("domainQA");
@@ -23,7 +23,7 @@ model::DomainTexts domainTexts()
 
 ObjectCheckProject::ObjectCheckProject(model::IGlobalProject* globalProject, QObject* parent)
     : model::SimpleProject(model::DomainQa, globalProject, QStringLiteral("Object Check Project"),
-        domainTexts(), parent)
+        projectTexts(), parent)
 { }
 
 ObjectCheckProject::~ObjectCheckProject() = default;

@@ -8,7 +8,7 @@ namespace domainQto {
 
 namespace {
 
-model::DomainTexts domainTexts()
+model::DomainTexts projectTexts()
 {
     model::DomainTexts texts;
     texts.id = QStringLiteral("domainQto");
@@ -24,7 +24,7 @@ model::DomainTexts domainTexts()
 QtoProject::QtoProject(model::IGlobalProject* globalProject,
     domainGeometry3D::Project* geometryProject, QObject* parent)
     : model::SimpleProject(
-        model::DomainQto, globalProject, QStringLiteral("QTO Project"), domainTexts(), parent)
+        model::DomainQto, globalProject, QStringLiteral("QTO Project"), projectTexts(), parent)
     , m_geometryProject(geometryProject)
 { }
 

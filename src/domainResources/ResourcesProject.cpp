@@ -8,7 +8,7 @@ namespace domainResources {
 
 namespace {
 
-model::DomainTexts domainTexts()
+model::DomainTexts projectTexts()
 {
     model::DomainTexts texts;
     texts.id = QStringLiteral("domainResources");
@@ -24,8 +24,8 @@ model::DomainTexts domainTexts()
 ResourcesProject::ResourcesProject(model::IGlobalProject* globalProject,
     domainGeometry3D::Project* geometryProject,
     domainBuildingStructure::BuildingStructureProject* buildingStructureProject, QObject* parent)
-    : model::SimpleProject(
-        model::DomainRes, globalProject, QStringLiteral("Resources Project"), domainTexts(), parent)
+    : model::SimpleProject(model::DomainRes, globalProject, QStringLiteral("Resources Project"),
+        projectTexts(), parent)
     , m_geometryProject(geometryProject)
     , m_buildingStructureProject(buildingStructureProject)
 { }

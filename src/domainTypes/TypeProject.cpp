@@ -8,7 +8,7 @@ namespace domainTypes {
 
 namespace {
 
-model::DomainTexts domainTexts()
+model::DomainTexts projectTexts()
 {
     model::DomainTexts texts;
     texts.id = QStringLiteral("domainTypes");
@@ -24,7 +24,7 @@ model::DomainTexts domainTexts()
 TypeProject::TypeProject(model::IGlobalProject* globalProject,
     domainGeometry3D::Project* geometryProject, QObject* parent)
     : model::SimpleProject(
-        model::DomainType, globalProject, QStringLiteral("Types Project"), domainTexts(), parent)
+        model::DomainType, globalProject, QStringLiteral("Types Project"), projectTexts(), parent)
     , m_geometryProject(geometryProject)
 { }
 

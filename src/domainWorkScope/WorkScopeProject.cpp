@@ -10,7 +10,7 @@ namespace domainWorkScope {
 
 namespace {
 
-model::DomainTexts domainTexts()
+model::DomainTexts projectTexts()
 {
     model::DomainTexts texts;
     texts.id = QStringLiteral("domainWorkScope");
@@ -26,7 +26,7 @@ model::DomainTexts domainTexts()
 WorkScopeProject::WorkScopeProject(model::IGlobalProject* globalProject,
     domainGeometry3D::Project* geometryProject, QObject* parent)
     : model::SimpleProject(model::DomainBoq, globalProject, QStringLiteral("Work Scope Project"),
-        domainTexts(), parent)
+        projectTexts(), parent)
     , m_geometryProject(geometryProject)
 { }
 

@@ -62,6 +62,7 @@ private slots:
     void domainProjectsFollowTheFixedOrder_data();
     void domainProjectsFollowTheFixedOrder();
     void quantityTakeOffJoinsOnlyWhenSwitchedOn();
+    void everyDomainNamesItself();
     void dataProvidersFollowTheDomainOrder();
     void storesServeEveryDomainButQuantityTakeOff();
     void geometryShowsTheValuesOfSevenDomains();
@@ -122,6 +123,21 @@ void TestBimProject_::quantityTakeOffJoinsOnlyWhenSwitchedOn()
     model::IProject* qto = project.firstDomainProject(64);
     project.setApplicationConfig(&config);
     QCOMPARE(project.firstDomainProject(64), qto);
+}
+
+void TestBimProject_::everyDomainNamesItself()
+{
+    TestBimProject project;
+    domainBim::ApplicationConfig config;
+    config.setQtoEnabled(true);
+    project.setApplicationConfig(&config);
+    QList<model::IProject*> projects;
+    project.domainProjects(projects, 0xffffff);
+    QSet<QString> ids;
+    for (const model::IProject* domainProject : qAsConst(projects))
+        ids.insert(domainProject->domainTexts().id);
+    QCOMPARE(ids.size(), 11);
+    QVERIFY(!ids.contains(model::DomainTexts().id));
 }
 
 void TestBimProject_::dataProvidersFollowTheDomainOrder()
