@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainRdbms/DataRDBMS.h"
 
+#include "basic/ErrorCode.h"
 #include "model/values/PropertyType.h"
 #include "model/values/PropertyTypeKey.h"
+#include "model/values/domains.h"
 #include "model/values/propertyTypeRegistry.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 
 #include <algorithm>
@@ -13,12 +16,38 @@ namespace domainRdbms {
 
 const QString DataRDBMS::connectionName = QStringLiteral("DataRDBMS");
 
+DataRDBMS::DataRDBMS(model::IGlobalProject* globalProject)
+    : model::EmptyPropertyProvider(
+        QStringLiteral("Relational Project Store"), model::PriorityDatabase, model::DomainAll)
+    , m_globalProject(globalProject)
+{ }
+
+DataRDBMS::~DataRDBMS() = default;
+
+void DataRDBMS::openDB(basic::ErrorCode& result, const db::ConnectionData& data, bool readOnly)
+{
+    Q_UNUSED(data)
+    Q_UNUSED(readOnly)
+    result = basic::ErrorCode(-1,
+        QCoreApplication::translate("domainRdbms::DataRDBMS",
+            "The relational project store cannot be opened in this version."));
+}
+
 bool DataRDBMS::isOpen() const
 {
     if (!QSqlDatabase::contains(connectionName))
         return false;
     const QSqlDatabase database = QSqlDatabase::database(connectionName, false);
     return database.isValid() && database.isOpen();
+}
+
+void DataRDBMS::closeDB(int previousErrorCode)
+{
+    message(QStringLiteral("DB CLOSING with Code %1").arg(previousErrorCode));
+    if (!QSqlDatabase::contains(connectionName))
+        return;
+    QSqlDatabase::database(connectionName, false).close();
+    QSqlDatabase::removeDatabase(connectionName);
 }
 
 QList<model::vqiPropertyData> DataRDBMS::propertyRecords(const QString& recordKey) const

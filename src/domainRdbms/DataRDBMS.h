@@ -1,20 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "basic/IProgressDelegate.h"
+#include "db/IDatabase.h"
 #include "domainRdbms/PropertyValueEntry.h"
+#include "model/objects/EmptyPropertyProvider.h"
 #include "model/values/vqiPropertyData.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 
+namespace model {
+class IGlobalProject;
+}
+
 namespace domainRdbms {
 
 /// The relational project store: projects, project variants, users and the property values of
 /// the open project variant kept in a relational database. Here with what imports and project
 /// files need of it: whether its database connection is open, and the property values it caches
-/// for an object, handed out as the records importers deliver. GUI thread only.
-class DataRDBMS
+/// for an object, handed out as the records importers deliver, and its closing; as a property
+/// provider it holds no types or values yet. GUI thread only; the global project is not owned.
+class DataRDBMS : public db::IDatabase,
+                  public model::EmptyPropertyProvider,
+                  public basic::IProgressDelegate
 {
 public:
     /// Property-type key text to object ID to the cached value.
@@ -23,13 +33,19 @@ public:
     /// The name under which the store's connection is registered with Qt's SQL module.
     static const QString connectionName;
 
-    DataRDBMS() = default;
-    virtual ~DataRDBMS() = default;
-    DataRDBMS(const DataRDBMS&) = delete;
-    DataRDBMS& operator=(const DataRDBMS&) = delete;
+    explicit DataRDBMS(model::IGlobalProject* globalProject = nullptr);
+    ~DataRDBMS() override;
 
+    model::IGlobalProject* globalProject() const { return m_globalProject; }
+
+    // As a database.
+
+    /// Fails: code -1 with a message; connections are not opened here yet.
+    void openDB(basic::ErrorCode& result, const db::ConnectionData& data, bool readOnly) override;
     /// True while the store's named connection exists and is open.
-    bool isOpen() const;
+    bool isOpen() const override;
+    /// Logs "DB CLOSING with Code %1" with the code, closes the connection and unregisters it.
+    void closeDB(int previousErrorCode);
 
     /// The property values of the open project variant read from the store.
     ValueCache& valueCache() { return m_valueCache; }
@@ -43,6 +59,7 @@ public:
     QList<model::vqiPropertyData> propertyRecords(const QString& recordKey) const;
 
 private:
+    model::IGlobalProject* m_globalProject;
     ValueCache m_valueCache;
 };
 

@@ -38,6 +38,7 @@ public:
 
     /// The element type code (eElementType).
     int elementTypeCode() const { return m_elementType; }
+    void setElementTypeCode(int code) { m_elementType = code; }
 
 private:
     int m_elementType = ElementUnknown;

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "basic/ErrorCode.h"
+#include "db/ConnectionData.h"
 #include "domainRdbms/DataRDBMS.h"
 #include "model/values/PropertyType.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"
 #include "model/values/propertyTypeRegistry.h"
+
+#include "support/RecordingProgress.h"
 
 #include <QSqlDatabase>
 #include <QtTest>
@@ -44,6 +48,36 @@ private slots:
             QVERIFY(!store.isOpen());
         }
         QSqlDatabase::removeDatabase(DataRDBMS::connectionName);
+        QVERIFY(!store.isOpen());
+    }
+
+    void closingLogsTheCodeAndDropsTheConnection()
+    {
+        DataRDBMS store;
+        testSupport::RecordingProgress progress;
+        store.pushProgress(&progress);
+        store.closeDB(2);
+        {
+            QSqlDatabase database
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), DataRDBMS::connectionName);
+            database.setDatabaseName(QStringLiteral(":memory:"));
+            QVERIFY(database.open());
+        }
+        QVERIFY(store.isOpen());
+        store.closeDB(1);
+        QVERIFY(!store.isOpen());
+        QVERIFY(!QSqlDatabase::contains(DataRDBMS::connectionName));
+        QCOMPARE(
+            progress.lines, (QStringList { "DB CLOSING with Code 2", "DB CLOSING with Code 1" }));
+    }
+
+    void openingIsRefusedWithAMessage()
+    {
+        DataRDBMS store;
+        basic::ErrorCode result;
+        store.openDB(result, db::ConnectionData(), false);
+        QCOMPARE(result.code, -1);
+        QVERIFY(!result.message().isEmpty());
         QVERIFY(!store.isOpen());
     }
 

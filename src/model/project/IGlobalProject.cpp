@@ -218,6 +218,15 @@ QString IGlobalProject::loadTemplate(const QString& fileName, QTextDocument* doc
     return stream.readAll();
 }
 
+IProject* IGlobalProject::firstDomainProject(int domainMask) const
+{
+    QList<IProject*> projects;
+    domainProjects(projects, domainMask);
+    return projects.isEmpty() ? nullptr : projects.first();
+}
+
+void IGlobalProject::resetProject() { clearProjectInfo(); }
+
 QList<Element*> IGlobalProject::selectedElements(int domainMask) const
 {
     QList<IProject*> projects;

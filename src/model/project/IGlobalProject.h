@@ -90,6 +90,10 @@ public:
 
     /// Appends the domain projects whose domain lies in the mask (0xffffff: all of them).
     virtual void domainProjects(QList<IProject*>& out, int domainMask) const = 0;
+    /// The first project domainProjects lists for the mask; null when it lists none.
+    virtual IProject* firstDomainProject(int domainMask) const;
+    /// Called when the project is closed: empties the project's own properties and the log.
+    virtual void resetProject();
     /// The selected elements of the domain projects of the mask, project by project in the
     /// order domainProjects lists them, each in tree order and once.
     virtual QList<Element*> selectedElements(int domainMask) const;

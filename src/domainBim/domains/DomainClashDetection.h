@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "basic/IProgressDelegate.h"
+#include "domainBim/domains/DomainBase.h"
+#include "domainClashDetection/IClashDetectionTools.h"
+#include "domainClashDetection/IPostProcess.h"
+
+#include <memory>
+
+namespace domainClashDetection {
+class ClashDetectionProject;
+}
+
+namespace domainBim {
+
+class DataProviderClashDetection;
+
+/// Runs the post-processing script of a clash run on one new clash result; its scripts come
+/// later. The project is not owned.
+class PostProcessCD : public domainClashDetection::IPostProcess, public basic::IProgressDelegate
+{
+public:
+    explicit PostProcessCD(BimProject* project)
+        : m_project(project)
+    { }
+    BimProject* project() const { return m_project; }
+
+private:
+    BimProject* m_project;
+};
+
+/// The clash-detection domain of the BIM project: its clash-detection project, data provider and
+/// the post-processor of new clash results.
+class DomainClashDetection : public DomainBase, public domainClashDetection::IClashDetectionTools
+{
+public:
+    explicit DomainClashDetection(BimProject* project);
+    ~DomainClashDetection() override;
+
+    int domainType() const override;
+    void clear() override;
+    model::IProject* domainProject() const override;
+    DataProviderBase* dataProvider() const override;
+    /// A new empty model of the domain project, its root named (unless the name is empty).
+    model::IModel* createModel(const QString& name) override;
+
+    domainClashDetection::ClashDetectionProject& clashDetectionProject() const
+    {
+        return *m_domainProject;
+    }
+
+    PostProcessCD& postProcessor() const { return *m_postProcessor; }
+
+private:
+    std::unique_ptr<domainClashDetection::ClashDetectionProject> m_domainProject;
+    std::unique_ptr<DataProviderClashDetection> m_provider;
+    std::unique_ptr<PostProcessCD> m_postProcessor;
+};
+
+} // namespace domainBim
