@@ -63,8 +63,22 @@ protected:
     /// keep follow their items, and items of equal keys keep their order.
     template <typename List, typename Less> void sortShownItems(List& items, Less less)
     {
-        const int shown = std::min(visibleRowCount(), static_cast<int>(items.size()));
-        std::vector<int> order(static_cast<std::size_t>(std::max(shown, 0)));
+        sortFirstItems(items, std::min(visibleRowCount(), static_cast<int>(items.size())), less);
+    }
+    /// The same over every item, shown or not.
+    template <typename List, typename Less> void sortAllItems(List& items, Less less)
+    {
+        sortFirstItems(items, static_cast<int>(items.size()), less);
+    }
+
+public slots:
+    /// Tells the views that any data may have changed.
+    void forwardDataChanged();
+
+private:
+    template <typename List, typename Less> void sortFirstItems(List& items, int count, Less less)
+    {
+        std::vector<int> order(static_cast<std::size_t>(std::max(count, 0)));
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(),
             [&items, &less](int a, int b) { return less(items[a], items[b]); });
@@ -73,17 +87,11 @@ protected:
         sorted.reserve(order.size());
         for (int row : order)
             sorted.push_back(std::move(items[row]));
-        for (int row = 0; row < shown; ++row)
+        for (int row = 0; row < count; ++row)
             items[row] = std::move(sorted[static_cast<std::size_t>(row)]);
         followRowOrder(order);
         emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
-
-public slots:
-    /// Tells the views that any data may have changed.
-    void forwardDataChanged();
-
-private:
     /// Moves the persistent indexes of the first rows: the new row i holds the old row order[i].
     void followRowOrder(const std::vector<int>& order);
 
