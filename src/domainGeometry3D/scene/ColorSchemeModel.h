@@ -152,6 +152,8 @@ signals:
 
 private:
     bool isRow(int row) const { return row >= 0 && row < itemCount(); }
+    /// dataChanged over every shown cell.
+    void allDataChanged();
     bool isSourceScheme(const ColorScheme* scheme) const;
     /// Destroys the scheme unless a source owns it.
     void destroyScheme(ColorScheme* scheme);
