@@ -170,45 +170,43 @@ basic::ErrorCode CuttingObjectsModel::writeFile(
         }
     }
 
-    const basic::ErrorCode written = basic::writeXmlFileSafely(
-        fileName,
-        [&](QXmlStreamWriter& writer) {
-            writer.writeStartElement(cutRootElement);
-            writer.writeAttribute(QStringLiteral("xmlns:xsi"), basic::xsiNamespace());
-            writer.writeAttribute(cutVersionAttribute, cutFileVersion);
-            writer.writeStartElement(cutOptionsElement);
-            writer.writeAttribute(cutCloseCutsAttribute, basic::boolToString(m_closeCuts));
-            writer.writeEndElement();
-            for (GeometryBaseElement* object : qAsConst(objects)) {
-                const geometry3D::Point reference = referencePoint(object);
-                writer.writeStartElement(cutObjectElement);
-                writer.writeAttribute(cutIdAttribute, object->id());
-                writer.writeAttribute(cutRefXAttribute, numberText(reference.x));
-                writer.writeAttribute(cutRefYAttribute, numberText(reference.y));
-                writer.writeAttribute(cutRefZAttribute, numberText(reference.z));
-                for (const CuttingLine* line : linesByObject.value(object)) {
-                    writer.writeStartElement(cutLineElement);
-                    writer.writeAttribute(cutIdAttribute, line->id);
-                    writer.writeAttribute(cutModeAttribute, QString::number(line->mode));
-                    writer.writeAttribute(cutDistanceAttribute, numberText(line->distance));
-                    writer.writeAttribute(cutIndexAttribute, QString::number(rowOf(line)));
-                    const geometry3D::Point* offsetFrom = line->relative ? &reference : nullptr;
-                    writePoint(writer, cutStartElement, line->start, offsetFrom);
-                    writePoint(writer, cutEndElement, line->end, offsetFrom);
-                    basic::writeXmlTextElement(
-                        writer, cutCreatedElement, line->created.toString(Qt::ISODate));
-                    basic::writeXmlTextElement(writer, cutCreatedByElement, line->createdBy);
-                    if (!line->comment.isEmpty())
-                        basic::writeXmlTextElement(writer, cutCommentElement, line->comment);
-                    writer.writeEndElement();
-                }
-                writer.writeEndElement();
-            }
-            writer.writeEndElement();
-        },
-        tr("Could not open file [%1]"));
+    const basic::ErrorCode written
+        = basic::writeXmlFileSafely(fileName, [&](QXmlStreamWriter& writer) {
+              writer.writeStartElement(cutRootElement);
+              writer.writeAttribute(QStringLiteral("xmlns:xsi"), basic::xsiNamespace());
+              writer.writeAttribute(cutVersionAttribute, cutFileVersion);
+              writer.writeStartElement(cutOptionsElement);
+              writer.writeAttribute(cutCloseCutsAttribute, basic::boolToString(m_closeCuts));
+              writer.writeEndElement();
+              for (GeometryBaseElement* object : qAsConst(objects)) {
+                  const geometry3D::Point reference = referencePoint(object);
+                  writer.writeStartElement(cutObjectElement);
+                  writer.writeAttribute(cutIdAttribute, object->id());
+                  writer.writeAttribute(cutRefXAttribute, numberText(reference.x));
+                  writer.writeAttribute(cutRefYAttribute, numberText(reference.y));
+                  writer.writeAttribute(cutRefZAttribute, numberText(reference.z));
+                  for (const CuttingLine* line : linesByObject.value(object)) {
+                      writer.writeStartElement(cutLineElement);
+                      writer.writeAttribute(cutIdAttribute, line->id);
+                      writer.writeAttribute(cutModeAttribute, QString::number(line->mode));
+                      writer.writeAttribute(cutDistanceAttribute, numberText(line->distance));
+                      writer.writeAttribute(cutIndexAttribute, QString::number(rowOf(line)));
+                      const geometry3D::Point* offsetFrom = line->relative ? &reference : nullptr;
+                      writePoint(writer, cutStartElement, line->start, offsetFrom);
+                      writePoint(writer, cutEndElement, line->end, offsetFrom);
+                      basic::writeXmlTextElement(
+                          writer, cutCreatedElement, line->created.toString(Qt::ISODate));
+                      basic::writeXmlTextElement(writer, cutCreatedByElement, line->createdBy);
+                      if (!line->comment.isEmpty())
+                          basic::writeXmlTextElement(writer, cutCommentElement, line->comment);
+                      writer.writeEndElement();
+                  }
+                  writer.writeEndElement();
+              }
+              writer.writeEndElement();
+          });
     if (written.code < 0)
-        return basic::ErrorCode(-1, written.message());
+        return basic::ErrorCode(-1, tr("Could not open file [%1]").arg(fileName));
     return basic::ErrorCode(1, QString());
 }
 

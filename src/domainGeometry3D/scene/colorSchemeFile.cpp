@@ -175,10 +175,10 @@ void ColorSchemeModel::writeMaterialMappingList(QXmlStreamWriter& writer) const
 basic::ErrorCode ColorSchemeModel::saveColorSchemes(const QString& path)
 {
     const basic::ErrorCode written = basic::writeXmlFileSafely(
-        path, [this](QXmlStreamWriter& writer) { writeMaterialMappingList(writer); },
-        tr("Could not open file [%1]"));
-    if (written.code >= 0)
-        setModified(false);
+        path, [this](QXmlStreamWriter& writer) { writeMaterialMappingList(writer); });
+    if (written.code < 0)
+        return basic::ErrorCode(-1, tr("Could not open file [%1]").arg(path));
+    setModified(false);
     return written;
 }
 

@@ -21,10 +21,9 @@ namespace domainGeometry3D {
 basic::ErrorCode WireModeSchemaModel::saveWireModeSchemas(const QString& path) const
 {
     const basic::ErrorCode written = basic::writeXmlFileSafely(
-        path, [this](QXmlStreamWriter& writer) { writeWireModeSchemas(writer); },
-        tr("Could not open file [%1]"));
+        path, [this](QXmlStreamWriter& writer) { writeWireModeSchemas(writer); });
     if (written.code < 0)
-        return basic::ErrorCode(-1, written.message());
+        return basic::ErrorCode(-1, tr("Could not open file [%1]").arg(path));
     return written;
 }
 
