@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/strings.h"
+#include "domainGeometry3D/containers/SelectionSetsContainer.h"
 #include "domainGeometry3D/materials/MaterialModel.h"
 #include "domainGeometry3D/scene/ColorSchemeSource.h"
+#include "model/objects/HierarchyProxy.h"
+#include "model/repository/treeWalks.h"
 #include "model/values/PropertyValues.h"
 #include "model/values/dataTypes.h"
 #include "model/values/propertyTypeRegistry.h"
@@ -85,6 +88,7 @@ private slots:
     void deletingTheCurrentSchemeAnnouncesTheReset();
     void sourcesAreRefreshedAndProtected();
     void unknownSelectionSetResetsColours();
+    void schemeOfSelectionSets();
     void visibleCounts();
     void descendingSortsKeepEqualKeysInOrder_data();
     void descendingSortsKeepEqualKeysInOrder();
@@ -402,6 +406,32 @@ void TestColorSchemes::unknownSelectionSetResetsColours()
     QCOMPARE(f.a->material(), f.original);
     QCOMPARE(f.schemes().itemCount(), 0);
     QCOMPARE(applied.count(), 0);
+}
+
+void TestColorSchemes::schemeOfSelectionSets()
+{
+    SchemeFixture f;
+    auto* sets = f.project->createSelectionSet(f.project->selectionSetRoot(), "sets", "Sets");
+    auto* walls = f.project->createSelectionSet(sets, "walls", "Walls");
+    auto* doors = f.project->createSelectionSet(sets, "doors", "Doors");
+    (new model::HierarchyProxy(walls))->setTarget(f.a);
+    (new model::HierarchyProxy(doors))->setTarget(f.b);
+    f.c->setMaterial(f.red);
+    f.schemes().appendScheme(std::make_unique<ColorScheme>("Sets"));
+    QSignalSpy applied(&f.schemes(), &ColorSchemeModel::colorSchemeApplied);
+
+    QCOMPARE(f.schemes().createColorScheme("sets", "Sets"), QStringLiteral("Sets~(2)"));
+    QCOMPARE(f.a->material()->name(), model::objectPath(walls));
+    QCOMPARE(f.b->material()->name(), model::objectPath(doors));
+    QVERIFY(f.a->material() != f.b->material());
+    // Everything else went back to its own colour first.
+    QCOMPARE(f.c->material(), f.original);
+    const ColorScheme* made = f.schemes().schemeByName("Sets~(2)");
+    QVERIFY(made->showLegend());
+    QCOMPARE(made->mappingCount(), 2);
+    QCOMPARE(made->mappingOf(f.a->material())->elements, QSet<GeometricElement*>({ f.a }));
+    QCOMPARE(texts(applied), QStringList({ "Sets~(2)" }));
+    QCOMPARE(f.schemes().currentSchemeName(), QStringLiteral("Sets~(2)"));
 }
 
 void TestColorSchemes::visibleCounts()
