@@ -145,7 +145,7 @@ void TestCuttingObjectsModel::cells()
 {
     SchemeFixture f;
     CuttingObjectsModel& lines = f.project->cuttingObjectsModel();
-    CuttingLine* vertical = addLine(lines, { f.a, f.b }, CuttingLine::Vertical);
+    addLine(lines, { f.a, f.b }, CuttingLine::Vertical);
     CuttingLine* horizontal = addLine(lines, { f.a }, CuttingLine::Horizontal);
     horizontal->distance = 1234.5;
     horizontal->created = QDateTime(QDate(2020, 5, 17), QTime(10, 30));

@@ -187,7 +187,7 @@ void ColorSchemeModel::updateColorScheme(ColorScheme* scheme, bool notify)
         }
         mapping->elements.insert(element);
     }
-    allDataChanged();
+    forwardDataChanged();
     setModified(true);
     if (notify)
         emit colorSchemeUpdated(scheme->name());
@@ -336,7 +336,7 @@ void ColorSchemeModel::removeMaterials(const QList<Material*>& materials)
     }
     if (removed)
         setModified(true);
-    allDataChanged();
+    forwardDataChanged();
 }
 
 void ColorSchemeModel::removeElements(const QList<model::IObject*>& objects)
@@ -345,7 +345,7 @@ void ColorSchemeModel::removeElements(const QList<model::IObject*>& objects)
     for (ColorScheme* candidate : qAsConst(m_schemes))
         candidate->removeElements(elements);
     setModified(true);
-    allDataChanged();
+    forwardDataChanged();
 }
 
 void ColorSchemeModel::clear()
@@ -366,14 +366,6 @@ void ColorSchemeModel::clear()
 }
 
 // --- As a table ---
-
-void ColorSchemeModel::allDataChanged()
-{
-    // The range of the shown cells rather than two invalid indexes, which views and proxies
-    // may reject.
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-}
 
 QVariant ColorSchemeModel::data(const QModelIndex& index, int role) const
 {

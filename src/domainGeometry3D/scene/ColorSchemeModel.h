@@ -152,8 +152,6 @@ signals:
 
 private:
     bool isRow(int row) const { return row >= 0 && row < itemCount(); }
-    /// dataChanged over every shown cell.
-    void allDataChanged();
     bool isSourceScheme(const ColorScheme* scheme) const;
     /// Destroys the scheme unless a source owns it.
     void destroyScheme(ColorScheme* scheme);
