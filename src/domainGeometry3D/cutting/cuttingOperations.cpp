@@ -75,11 +75,15 @@ bool CuttingObjectsModel::cutObject(GeometryBaseElement* object)
         QList<Surface*> earlier;
         surface->parts(earlier);
         if (!earlier.isEmpty()) {
+            // Only the application project deletes elements everywhere; without it the earlier
+            // parts stay, as new parts would take their IDs.
+            model::IGlobalProject* global = m_project->globalProject();
+            if (!global)
+                continue;
             QList<model::Element*> doomed;
             for (Surface* part : qAsConst(earlier))
                 doomed.append(part);
-            if (model::IGlobalProject* global = m_project->globalProject())
-                global->deleteElements(doomed, nullptr);
+            global->deleteElements(doomed, nullptr);
         }
 
         int number = 0;
