@@ -98,6 +98,22 @@ QList<int> TableModel::findRows(const QString& filter) const
     return rows;
 }
 
+void TableModel::followRowOrder(const std::vector<int>& order)
+{
+    std::vector<int> newRowOf(order.size());
+    for (std::size_t row = 0; row < order.size(); ++row)
+        newRowOf[static_cast<std::size_t>(order[row])] = static_cast<int>(row);
+    const QModelIndexList kept = persistentIndexList();
+    QModelIndexList moved;
+    for (const QModelIndex& index : kept) {
+        const int row = index.row() < static_cast<int>(newRowOf.size())
+            ? newRowOf[static_cast<std::size_t>(index.row())]
+            : index.row();
+        moved.append(this->index(row, index.column()));
+    }
+    changePersistentIndexList(kept, moved);
+}
+
 void TableModel::forwardDataChanged() { emit dataChanged(QModelIndex(), QModelIndex()); }
 
 } // namespace basic

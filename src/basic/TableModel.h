@@ -5,6 +5,10 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace basic {
 
 /// Base of the flat list models (materials, units, viewpoints, database tables ...). It keeps a
@@ -54,12 +58,43 @@ public:
 protected:
     /// For models that announce added or removed rows themselves instead of resetting.
     void setVisibleRowCount(int count) { m_rowCount = count; }
+    /// Sorts the shown items (the first visibleRowCount of the list) stably by less, a strict
+    /// weak ordering, inside layoutAboutToBeChanged and layoutChanged; the indexes that views
+    /// keep follow their items, and items of equal keys keep their order.
+    template <typename List, typename Less> void sortShownItems(List& items, Less less)
+    {
+        sortFirstItems(items, std::min(visibleRowCount(), static_cast<int>(items.size())), less);
+    }
+    /// The same over every item, shown or not.
+    template <typename List, typename Less> void sortAllItems(List& items, Less less)
+    {
+        sortFirstItems(items, static_cast<int>(items.size()), less);
+    }
 
 public slots:
     /// Tells the views that any data may have changed.
     void forwardDataChanged();
 
 private:
+    template <typename List, typename Less> void sortFirstItems(List& items, int count, Less less)
+    {
+        std::vector<int> order(static_cast<std::size_t>(std::max(count, 0)));
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+            [&items, &less](int a, int b) { return less(items[a], items[b]); });
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<typename List::value_type> sorted;
+        sorted.reserve(order.size());
+        for (int row : order)
+            sorted.push_back(std::move(items[row]));
+        for (int row = 0; row < count; ++row)
+            items[row] = std::move(sorted[static_cast<std::size_t>(row)]);
+        followRowOrder(order);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+    /// Moves the persistent indexes of the first rows: the new row i holds the old row order[i].
+    void followRowOrder(const std::vector<int>& order);
+
     int m_rowCount = 0;
     int m_resetDepth = 0;
     bool m_modified = false;

@@ -93,6 +93,8 @@ void writeXmlText(QXmlStreamWriter& writer, const QString& text);
 void writeXmlTextElement(QXmlStreamWriter& writer, const QString& name, const QString& text);
 /// Writes the attributes "user" and "date" on the open element.
 void writeUserDate(QXmlStreamWriter& writer);
+/// The "saved" attribute of side files: the current time in ISO 8601 form, "#", the user name.
+void writeSavedStamp(QXmlStreamWriter& writer);
 QString xsiNamespace();
 /// Qualified name and "ID" attribute of the first element of an XML text.
 QPair<QString, QString> readRootElementAndId(const QString& xml);

@@ -94,6 +94,12 @@ void writeUserDate(QXmlStreamWriter& writer)
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
 }
 
+void writeSavedStamp(QXmlStreamWriter& writer)
+{
+    writer.writeAttribute(QStringLiteral("saved"),
+        QDateTime::currentDateTime().toString(Qt::ISODate) + QLatin1Char('#') + userName());
+}
+
 QString xsiNamespace()
 {
     static const QString uri = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");

@@ -183,4 +183,21 @@ GeometricContainer* compositeOwner(model::IContainerObject* object)
     return owner;
 }
 
+void collectSurfaces(model::IContainer* container, QList<Surface*>& list, int level, int limit)
+{
+    if (!container || (limit > 0 && limit < level))
+        return;
+    for (model::IContainerObject* child : container->children()) {
+        if (auto* surface = dynamic_cast<Surface*>(child))
+            list.append(surface);
+        if (auto* sub = dynamic_cast<model::IContainer*>(child))
+            collectSurfaces(sub, list, level + 1, limit);
+    }
+}
+
+Surface* parentSurface(model::IContainerObject* object)
+{
+    return object ? dynamic_cast<Surface*>(object->parent()) : nullptr;
+}
+
 } // namespace domainGeometry3D

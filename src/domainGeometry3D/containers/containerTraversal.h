@@ -21,6 +21,7 @@ class GeometricContainer;
 class GeometricElement;
 class GeometryBoundedElement;
 class SelectionSetsContainer;
+class Surface;
 
 /// Appends every geometric element below the container, descending into every child that has a
 /// child list (containers, proxies and elements alike). The container's children lie at the
@@ -28,6 +29,12 @@ class SelectionSetsContainer;
 /// limit).
 void collectGeometricElements(
     model::IContainer* container, QList<GeometricElement*>& list, int depth, int maxDepth);
+/// Appends every surface among the container's children, in order, and recurses into each child
+/// that is a container (a surface with parts too) one level deeper. The container's children
+/// lie at the level; nothing is collected when a positive limit is below it (0: no limit).
+void collectSurfaces(model::IContainer* container, QList<Surface*>& list, int level, int limit);
+/// The object's parent when that is a surface (the composite of a part); null otherwise.
+Surface* parentSurface(model::IContainerObject* object);
 /// The same walk, appending every object with bounding volumes (containers included).
 void collectBoundedElements(model::IContainer* container, QList<GeometryBoundedElement*>& list);
 

@@ -4,6 +4,7 @@
 #include "basic/IProgress.h"
 #include "basic/MessageService.h"
 #include "basic/identifiers.h"
+#include "basic/strings.h"
 #include "domainGeometry3D/alignments/ObjectAlignment.h"
 #include "domainGeometry3D/containers/GeometricContainer.h"
 #include "domainGeometry3D/containers/GeometricProxy.h"
@@ -26,6 +27,7 @@
 #include "domainGeometry3D/scene/SceneGraph.h"
 #include "domainGeometry3D/scene/WireModeSchemaModel.h"
 #include "domainGeometry3D/surfaces/Surface.h"
+#include "domainGeometry3D/utilities/elementCollection.h"
 #include "model/links/ObjectToObjectSet.h"
 #include "model/objects/Element.h"
 #include "model/project/IGlobalProject.h"
@@ -106,7 +108,7 @@ const QString Project::providerNameText = QStringLiteral("Geometry Project");
 Project::Project(model::IGlobalProject* globalProject, QObject* parent)
     : model::IProject(geometryDomain, globalProject, new model::ObjectToObjectSet, parent)
     , m_materialModel(std::make_unique<MaterialModel>(this))
-    , m_colorSchemeModel(std::make_unique<ColorSchemeModel>())
+    , m_colorSchemeModel(std::make_unique<ColorSchemeModel>(this))
     , m_wireModeSchemaModel(std::make_unique<WireModeSchemaModel>())
     , m_cuttingObjectsModel(std::make_unique<CuttingObjectsModel>(this))
     , m_tooltipModel(std::make_unique<ObjectTooltipModel>())
@@ -858,6 +860,57 @@ void Project::setElementFlag16(model::Element* element, bool on)
         else
             scene()->clearWireMode(entry);
     }
+}
+
+void Project::setObjectsToWireMode(const QList<model::IObject*>& objects, bool wired, bool notify)
+{
+    for (model::Element* element : elementsOf(objects))
+        setElementFlag16(element, wired);
+    if (notify)
+        emit wireModeChanged();
+}
+
+void Project::clearWireMode()
+{
+    if (SceneGraph* graph = scene())
+        graph->clearWireModeOfVersion(m_sceneGraphKey);
+}
+
+void Project::applyWireModeSchema(const WireModeSchema* schema, bool notify)
+{
+    if (!schema)
+        return;
+    clearWireMode();
+    for (GeometricElement* element : schema->elements)
+        setElementFlag16(element, true);
+    if (notify)
+        emit wireModeChanged();
+}
+
+void Project::showWireModeSchema(const QString& name, bool notify)
+{
+    if (const WireModeSchema* schema = m_wireModeSchemaModel->findSchema(name))
+        applyWireModeSchema(schema, notify);
+}
+
+QString Project::createWireModeSchema(const QString& name, const QList<model::IObject*>& objects)
+{
+    QSet<QString> taken;
+    for (int row = 0; row < m_wireModeSchemaModel->itemCount(); ++row)
+        taken.insert(m_wireModeSchemaModel->schema(row)->name);
+    auto schema = std::make_unique<WireModeSchema>();
+    schema->id = basic::newUuidString();
+    schema->name = basic::uniqueName(name, taken, QLatin1Char('~'));
+    schema->elements = geometricElementsOf(objects);
+    const QString given = schema->name;
+    m_wireModeSchemaModel->addSchema(std::move(schema));
+    return given;
+}
+
+void Project::setUserQuestions(basic::IUserQuestions* questions)
+{
+    m_questions = questions;
+    m_wireModeSchemaModel->setUserQuestions(questions);
 }
 
 void Project::lockElements(const QList<model::IObject*>& objects)

@@ -57,6 +57,7 @@ class SelectionSetsContainer;
 class SmartSetContainer;
 class GroupByPropertyListConfig;
 class WireModeSchemaModel;
+struct WireModeSchema;
 
 /// The domain project of the geometry domain: it holds the building models that the 3D view
 /// shows and puts every element of every model into the process-wide scene graph, under the
@@ -257,6 +258,20 @@ public:
     void setElementLocked(model::Element* element, bool on) override;
     /// Wire mode of the element's entry.
     void setElementFlag16(model::Element* element, bool on) override;
+
+    // --- Wire-mode schemas ---
+
+    /// Sets or clears the wire mode of the objects' entries; with notify, wireModeChanged.
+    void setObjectsToWireMode(const QList<model::IObject*>& objects, bool wired, bool notify);
+    /// Clears the wire mode of every entry of the project, silently.
+    void clearWireMode();
+    /// Shows the schema's elements, and only them, in wire mode; with notify, wireModeChanged.
+    void applyWireModeSchema(const WireModeSchema* schema, bool notify);
+    /// applyWireModeSchema for the schema named exactly so; nothing changes for an unknown name.
+    void showWireModeSchema(const QString& name, bool notify);
+    /// A new schema of the geometric elements among the objects, named uniquely after the name
+    /// ("~(2)" and so on); the name given.
+    QString createWireModeSchema(const QString& name, const QList<model::IObject*>& objects);
     void showElement(model::Element* element, bool on) { setElementVisible(element, on); }
     /// setElementLocked(element, true) for every object that is an element.
     void lockElements(const QList<model::IObject*>& objects);
@@ -331,7 +346,8 @@ public:
     void collectVisibleGroupingElements(
         QSet<model::Element*>& out, const GroupByPropertyListConfig& config);
     /// Where the set operations put their questions (not owned; none answers No).
-    void setUserQuestions(basic::IUserQuestions* questions) { m_questions = questions; }
+    /// The wire-mode schema list tells refused renames there too.
+    void setUserQuestions(basic::IUserQuestions* questions);
     basic::IUserQuestions* userQuestions() const { return m_questions; }
 
 public slots:

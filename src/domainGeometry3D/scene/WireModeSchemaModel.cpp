@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainGeometry3D/scene/WireModeSchemaModel.h"
 
+#include "basic/IUserQuestions.h"
 #include "domainGeometry3D/elements/GeometricElement.h"
+#include "domainGeometry3D/scene/schemeOrdering.h"
 #include "domainGeometry3D/utilities/elementCollection.h"
+
+#include <QPixmap>
 
 #include <utility>
 
@@ -53,7 +57,12 @@ void WireModeSchemaModel::clear()
 QVariant WireModeSchemaModel::data(const QModelIndex& index, int role) const
 {
     const WireModeSchema* shown = index.isValid() ? schema(index.row()) : nullptr;
-    if (!shown || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!shown)
+        return QVariant();
+    if (role == Qt::DecorationRole && index.column() == ColumnIcon)
+        return QPixmap(
+            QStringLiteral(":/showhide/Resources/showhide/cubes_wire_mode_blue_16x16.png"));
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QVariant();
     switch (index.column()) {
     case ColumnName:
@@ -67,9 +76,74 @@ QVariant WireModeSchemaModel::data(const QModelIndex& index, int role) const
     }
 }
 
+Qt::ItemFlags WireModeSchemaModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags result = basic::TableModel::flags(index);
+    if (index.isValid() && (index.column() == ColumnName || index.column() == ColumnComment))
+        result |= Qt::ItemIsEditable;
+    return result;
+}
+
+bool WireModeSchemaModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    WireModeSchema* edited = index.isValid() ? schema(index.row()) : nullptr;
+    if (!edited || role != Qt::EditRole)
+        return false;
+    const QString text = value.toString();
+    if (index.column() == ColumnName) {
+        if (text.isEmpty() || text == edited->name)
+            return false;
+        if (findSchema(text)) {
+            if (m_questions) {
+                m_questions->information(tr("Rename Wire Mode Schema"),
+                    tr("Name '%1' is already in use.\nPlease choose a different name!").arg(text));
+            }
+            return false;
+        }
+        edited->name = text;
+        emit dataChanged(index, index);
+        return true;
+    }
+    if (index.column() == ColumnComment && text != edited->comment) {
+        edited->comment = text;
+        emit dataChanged(index, index);
+        return true;
+    }
+    return false;
+}
+
+void WireModeSchemaModel::sort(int column, Qt::SortOrder order)
+{
+    using Entry = std::unique_ptr<WireModeSchema>;
+    const bool descending = order == Qt::DescendingOrder;
+    switch (column) {
+    case ColumnName:
+        sortShownItems(m_schemas, [descending](const Entry& a, const Entry& b) {
+            return descending ? greaterByName(*a, *b) : lessByName(*a, *b);
+        });
+        break;
+    case ColumnComment:
+        sortShownItems(m_schemas, [descending](const Entry& a, const Entry& b) {
+            return descending ? b->comment < a->comment : a->comment < b->comment;
+        });
+        break;
+    case ColumnElements:
+        sortShownItems(m_schemas, [descending](const Entry& a, const Entry& b) {
+            return descending ? b->elements.size() < a->elements.size()
+                              : a->elements.size() < b->elements.size();
+        });
+        break;
+    default:
+        break;
+    }
+}
+
 QStringList WireModeSchemaModel::headerLabels() const
 {
-    return { QStringLiteral(" "), tr("Name"), tr("Comment"), tr("#Elements") };
+    if (m_headerLabels.isEmpty())
+        m_headerLabels
+            = QStringList { QStringLiteral(" "), tr("Name"), tr("Comment"), tr("#Elements") };
+    return m_headerLabels;
 }
 
 void WireModeSchemaModel::swapRows(int first, int second)
