@@ -25,7 +25,8 @@ endfunction()
 
 # zelta_add_test(<name> SOURCES <files...> LIBS <targets...> [GL])
 # One Qt Test executable per test file, registered with CTest as <component>.<name>. Tests run
-# with the offscreen platform unless they need OpenGL (GL), which runs under the caller's display.
+# with the offscreen platform unless they need OpenGL (GL), which runs under the caller's display,
+# one at a time.
 function(zelta_add_test name)
     cmake_parse_arguments(ARG "GL" "" "SOURCES;LIBS" ${ARGN})
     get_filename_component(component ${CMAKE_CURRENT_SOURCE_DIR} NAME)
@@ -40,6 +41,10 @@ function(zelta_add_test name)
     set(environment "")
     if(NOT ARG_GL)
         list(APPEND environment "QT_QPA_PLATFORM=offscreen")
+    else()
+        # GL tests share one display: its pointer, keyboard focus and window stacking are global,
+        # so two tests placing the cursor or sending keys at once disturb each other.
+        set_tests_properties(${component}.${name} PROPERTIES RESOURCE_LOCK display)
     endif()
     if(ZELTA_SANITIZE)
         set(suppressions ${PROJECT_SOURCE_DIR}/cmake/sanitizers)
