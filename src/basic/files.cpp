@@ -12,7 +12,11 @@ namespace {
 
 ErrorCode writeFailure(int code, const QString& path, const QString& reason, const QString& text)
 {
-    return ErrorCode(code, text.isEmpty() ? reason : text.arg(path, reason));
+    if (text.isEmpty())
+        return ErrorCode(code, reason);
+    // Many callers' texts name only the file; filling in two arguments there makes Qt warn.
+    return ErrorCode(
+        code, text.contains(QLatin1String("%2")) ? text.arg(path, reason) : text.arg(path));
 }
 
 } // namespace
