@@ -39,6 +39,19 @@ qint64 attributeInteger(SdaiInstance instance, const char* name, qint64 fallback
     return value;
 }
 
+double attributeNumber(SdaiInstance instance, const char* name, double fallback)
+{
+    bool ok = false;
+    const double value = attributeText(instance, name).toDouble(&ok);
+    if (ok)
+        return value;
+    SdaiADB typed = 0;
+    double number = fallback;
+    if (instance && sdaiGetAttrBN(instance, name, sdaiADB, &typed) && typed)
+        sdaiGetADBValue(typed, sdaiREAL, &number);
+    return number;
+}
+
 SdaiInstance firstInstanceOf(SdaiModel model, const char* entityName)
 {
     const SdaiAggr extent = sdaiGetEntityExtentBN(model, entityName);

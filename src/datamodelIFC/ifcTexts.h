@@ -22,6 +22,9 @@ QString attributeEnum(ifcengine::SdaiInstance instance, const char* name);
 ifcengine::SdaiInstance attributeInstance(ifcengine::SdaiInstance instance, const char* name);
 /// The attribute read as an integer; fallback when it is unset.
 qint64 attributeInteger(ifcengine::SdaiInstance instance, const char* name, qint64 fallback);
+/// The attribute read as a text and converted to a number (a typed value through its value);
+/// fallback when it is unset or no number.
+double attributeNumber(ifcengine::SdaiInstance instance, const char* name, double fallback);
 /// The first instance of exactly that entity in file order; 0 when the file has none.
 ifcengine::SdaiInstance firstInstanceOf(ifcengine::SdaiModel model, const char* entityName);
 
