@@ -107,6 +107,7 @@ private slots:
     void circleSegmentsFollowTheEntity_data();
     void circleSegmentsFollowTheEntity();
     void objectRecordsCarryIdentityAndTexts();
+    void alignmentAndGridRecordsCarrySegmentsAndAxes();
     void siteOriginIsReadInMetres_data();
     void siteOriginIsReadInMetres();
     void unreadableFilesHaveNoOrigin();
@@ -217,6 +218,43 @@ void TestIfcObjectTree::objectRecordsCarryIdentityAndTexts()
     QCOMPARE(note->texts.first().height, 1.0);
     QVERIFY(!note->attributes.isEmpty());
     QCOMPARE(note->attributes.first().first, QStringLiteral("GlobalId"));
+}
+
+void TestIfcObjectTree::alignmentAndGridRecordsCarrySegmentsAndAxes()
+{
+    Tree tree(QStringLiteral("IFC4X1"),
+        metreProject()
+            + QStringList { QStringLiteral("#4=IFCCARTESIANPOINT((0.,0.));"),
+                QStringLiteral("#5=IFCLINESEGMENT2D(#4,0.,100.);"),
+                QStringLiteral("#6=IFCCIRCULARARCSEGMENT2D(#4,0.,50.,300.,.T.);"),
+                QStringLiteral("#7=IFCALIGNMENT2DHORIZONTALSEGMENT($,$,$,#5);"),
+                QStringLiteral("#8=IFCALIGNMENT2DHORIZONTALSEGMENT($,$,$,#6);"),
+                QStringLiteral("#9=IFCALIGNMENT2DHORIZONTAL(1200.,(#7,#8));"),
+                QStringLiteral("#10=IFCALIGNMENT2DVERSEGLINE($,$,$,0.,150.,20.,0.01);"),
+                QStringLiteral("#11=IFCALIGNMENT2DVERTICAL((#10));"),
+                QStringLiteral("#12=IFCALIGNMENTCURVE(#9,#11,$);"),
+                QStringLiteral("#13=IFCALIGNMENT('1hqIFTRjfV6AWq_bMtnZwI',$,'A',$,$,$,$,#12,$);"),
+                QStringLiteral("#20=IFCCARTESIANPOINT((10.,0.));"),
+                QStringLiteral("#21=IFCPOLYLINE((#4,#20));"),
+                QStringLiteral("#22=IFCGRIDAXIS('1',#21,.T.);"),
+                QStringLiteral("#23=IFCGRIDAXIS('A',#21,.T.);"),
+                QStringLiteral("#24=IFCGRIDAXIS('B',#21,.F.);"),
+                QStringLiteral("#25=IFCGRID('3vB2YO$MX4xv5uCqZZG05x',$,'G',$,$,$,$,(#22),(#23,#24),$,$);") });
+    QVERIFY(tree.file.model);
+    const datamodelIFC::IfcObject* axis = tree.context.objectByInstance.value(tree.file.line(13));
+    QVERIFY(axis);
+    QCOMPARE(axis->startDistAlong, 1200.0);
+    QCOMPARE(axis->horizontalSegments.size(), 2);
+    QCOMPARE(axis->horizontalSegments.at(1).startRadius, 300.0);
+    QCOMPARE(axis->verticalSegments.size(), 1);
+    QCOMPARE(axis->verticalSegments.first().horizontalLength, 150.0);
+    const datamodelIFC::IfcObject* grid = tree.context.objectByInstance.value(tree.file.line(25));
+    QVERIFY(grid);
+    QCOMPARE(grid->gridU.size(), 1);
+    QCOMPARE(grid->gridV.size(), 2);
+    QVERIFY(grid->gridW.isEmpty());
+    QCOMPARE(grid->gridV.at(1).tag, QStringLiteral("B"));
+    QCOMPARE(grid->gridU.first().points.size(), 2);
 }
 
 void TestIfcObjectTree::siteOriginIsReadInMetres_data()

@@ -113,6 +113,7 @@ private slots:
     void styledItemGivesItsMaterials_data();
     void styledItemGivesItsMaterials();
     void styledItemWithoutStylesLeavesTheObjectAlone();
+    void materialTakesItsFirstStyledItemWithStyles();
     void facesAreGroupedByTheirStyleMaterial();
     void farCoordinatesComeBackInFileCoordinates();
     void cancelStopsBeforeTheNextObject();
@@ -252,6 +253,25 @@ void TestIfcStyles::styledItemWithoutStylesLeavesTheObjectAlone()
     QVERIFY(wall);
     QVERIFY(wall->styles.surfaceMaterial);
     QCOMPARE(wall->styles.surfaceMaterial->name(), QStringLiteral("m:ff0000ff"));
+}
+
+void TestIfcStyles::materialTakesItsFirstStyledItemWithStyles()
+{
+    OpenedIfcModel file(QStringLiteral("IFC4"),
+        { QStringLiteral("#1=IFCCOLOURRGB($,0.,1.,0.);"),
+            QStringLiteral("#2=IFCSURFACESTYLERENDERING(#1,0.,$,$,$,$,$,$,.NOTDEFINED.);"),
+            QStringLiteral("#3=IFCSURFACESTYLE('Green',.BOTH.,(#2));"),
+            QStringLiteral("#4=IFCSTYLEDITEM($,(),$);"), QStringLiteral("#5=IFCSTYLEDITEM($,(#3),$);"),
+            QStringLiteral("#6=IFCSTYLEDREPRESENTATION($,'Style','Material',(#4,#5));"),
+            QStringLiteral("#7=IFCMATERIAL('Glass',$,$);"),
+            QStringLiteral("#8=IFCMATERIALDEFINITIONREPRESENTATION($,$,(#6),#7);"),
+            QStringLiteral("#9=IFCMATERIAL('Bare',$,$);") });
+    QVERIFY(file.model);
+    OwningFactory factory;
+    const IfcStyleRecord glass = datamodelIFC::readMaterialStyles(file.line(7), &factory);
+    QVERIFY(glass.surfaceMaterial);
+    QCOMPARE(glass.surfaceMaterial->name(), QStringLiteral("m:00ff00ff"));
+    QVERIFY(datamodelIFC::readMaterialStyles(file.line(9), &factory).isEmpty());
 }
 
 void TestIfcStyles::facesAreGroupedByTheirStyleMaterial()
