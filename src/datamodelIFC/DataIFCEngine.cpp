@@ -218,10 +218,10 @@ bool DataIFCEngine::readObjects(SdaiInstance project)
     message(tr("Parsing surface styles ..."));
     indexSurfaceStyles(m_model, context);
     message(tr("Parsing objects ..."));
-    collectIfcProducts(m_model, sdaiGetEntity(m_model, "IFCPRODUCT"), defaultCircleSegments,
-        m_factory, context);
-    collectIfcObjectsOfEntity(m_model, QStringLiteral("IfcRelSpaceBoundary"),
-        defaultCircleSegments, m_factory, context);
+    collectIfcProducts(
+        m_model, sdaiGetEntity(m_model, "IFCPRODUCT"), defaultCircleSegments, m_factory, context);
+    collectIfcObjectsOfEntity(
+        m_model, QStringLiteral("IfcRelSpaceBoundary"), defaultCircleSegments, m_factory, context);
     assignStyledItems(m_model, m_factory, context);
 
     message(tr("Parsing geometry ..."));

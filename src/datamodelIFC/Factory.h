@@ -113,8 +113,8 @@ public:
     /// height) and the alignment overlap, raised by the profile's heights. Null without
     /// alignment, with fewer than two profile points, or when no piece of the alignment
     /// overlaps the profile; the reason goes to the debug output.
-    domainGeometry3D::ObjectAlignment* createGradient(model::IContainer* parent,
-        const QString& id, const QString& name, domainGeometry3D::ObjectAlignment* alignment,
+    domainGeometry3D::ObjectAlignment* createGradient(model::IContainer* parent, const QString& id,
+        const QString& name, domainGeometry3D::ObjectAlignment* alignment,
         const QList<geometry2D::Point>& profile);
 
     /// Takes the element out of its container, the repository and objects() without deleting

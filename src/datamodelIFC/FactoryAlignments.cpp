@@ -148,8 +148,8 @@ domainGeometry3D::ObjectPoint* Factory::createStation(
 {
     if (!model())
         return nullptr;
-    const QString name = QStringLiteral("Station %1")
-                             .arg(basic::formatStation(station, stationDecimals));
+    const QString name
+        = QStringLiteral("Station %1").arg(basic::formatStation(station, stationDecimals));
     auto* point = new domainGeometry3D::ObjectPoint(parent, id, name);
     point->setPosition(position);
     point->setMaterial(defaultAlignmentMaterial());
@@ -176,8 +176,8 @@ ObjectAlignment* Factory::createObjectAlignment(model::IContainer* parent, const
 
     const QString& elementId = alignment->id();
     const auto addDouble = [&](const char* property, double value) {
-        addProperty(elementId, QLatin1String(property), model::DataTypeDouble, value, metres(),
-            QString());
+        addProperty(
+            elementId, QLatin1String(property), model::DataTypeDouble, value, metres(), QString());
     };
     const auto addText = [&](const char* property, const QVariant& value) {
         addProperty(
@@ -262,8 +262,8 @@ ObjectAlignment* Factory::createGradient(model::IContainer* parent, const QStrin
     const QString gradientName = name.isEmpty()
         ? QCoreApplication::translate("DataIFC", "Gradient of %1").arg(alignment->name())
         : name;
-    ObjectAlignment* gradient = createObjectAlignment(parent, gradientId, gradientName, 2, 2,
-        records, records.first().station, nullptr);
+    ObjectAlignment* gradient = createObjectAlignment(
+        parent, gradientId, gradientName, 2, 2, records, records.first().station, nullptr);
     if (!gradient)
         return nullptr;
     gradient->setMaterial(defaultGradientMaterial());

@@ -47,11 +47,9 @@ IfcHorizontalSegmentRecord readHorizontalSegment(SdaiInstance segment)
     record.length = real(curve, "SegmentLength", 0.0);
     if (sdaiIsInstanceOfBN(curve, "IFCCIRCULARARCSEGMENT2D")) {
         record.startRadius = record.endRadius = real(curve, "Radius", 0.0);
-        record.startCounterClockwise = record.endCounterClockwise
-            = boolean(curve, "IsCCW", false);
+        record.startCounterClockwise = record.endCounterClockwise = boolean(curve, "IsCCW", false);
     } else if (sdaiIsInstanceOfBN(curve, "IFCCLOTHOIDALARCSEGMENT2D")) {
-        record.startCounterClockwise = record.endCounterClockwise
-            = boolean(curve, "IsCCW", false);
+        record.startCounterClockwise = record.endCounterClockwise = boolean(curve, "IsCCW", false);
         record.clothoidConstant = real(curve, "ClothoidConstant", 0.0);
         const double finite = record.length > 0.0
             ? record.clothoidConstant * record.clothoidConstant / record.length

@@ -25,33 +25,12 @@ IfcCoordinates coordinatesOf(SdaiAggr aggregate)
     return result;
 }
 
-SdaiAggr attributeAggregate(SdaiInstance instance, const char* name)
-{
-    SdaiAggr aggregate = 0;
-    if (instance)
-        sdaiGetAttrBN(instance, name, sdaiAGGR, &aggregate);
-    return aggregate;
-}
-
 double attributeReal(SdaiInstance instance, const char* name, double fallback)
 {
     double value = fallback;
     if (instance)
         sdaiGetAttrBN(instance, name, sdaiREAL, &value);
     return value;
-}
-
-/// The instance members of the aggregate in order.
-QList<SdaiInstance> instancesOf(SdaiAggr aggregate)
-{
-    QList<SdaiInstance> result;
-    const SdaiInteger count = aggregate ? sdaiGetMemberCount(aggregate) : 0;
-    for (SdaiInteger i = 0; i < count; ++i) {
-        SdaiInstance member = 0;
-        engiGetAggrElement(aggregate, i, sdaiINSTANCE, &member);
-        result.append(member);
-    }
-    return result;
 }
 
 bool isTextLiteral(SdaiInstance item)
@@ -65,7 +44,7 @@ QList<SdaiInstance> mappedRepresentationItems(SdaiInstance mappedItem)
 {
     const SdaiInstance source = attributeInstance(mappedItem, "MappingSource");
     const SdaiInstance representation = attributeInstance(source, "MappedRepresentation");
-    return instancesOf(attributeAggregate(representation, "Items"));
+    return attributeInstances(representation, "Items");
 }
 
 void reduceCurve(SdaiInstance curve, QList<SdaiInstance>& curves, QSet<SdaiInstance>& visited)
@@ -75,7 +54,7 @@ void reduceCurve(SdaiInstance curve, QList<SdaiInstance>& curves, QSet<SdaiInsta
     visited.insert(curve);
     if (sdaiIsKindOfBN(curve, "IFCBOUNDEDCURVE")) {
         if (sdaiIsKindOfBN(curve, "IFCCOMPOSITECURVE")) {
-            for (SdaiInstance segment : instancesOf(attributeAggregate(curve, "Segments")))
+            for (SdaiInstance segment : attributeInstances(curve, "Segments"))
                 reduceCurve(attributeInstance(segment, "ParentCurve"), curves, visited);
         } else if (sdaiIsKindOfBN(curve, "IFCINDEXEDPOLYCURVE")
             || sdaiIsKindOfBN(curve, "IFCPOLYLINE")) {
@@ -152,8 +131,8 @@ IfcTextRecord readTextLiteral(
     if (const SdaiInstance extent = attributeInstance(literal, "Extent")) {
         record.height = std::min(1.0, attributeReal(extent, "SizeInY", 0.0));
         if (!record.text.isEmpty())
-            record.height
-                = std::min(record.height, attributeReal(extent, "SizeInX", 0.0) / record.text.size());
+            record.height = std::min(
+                record.height, attributeReal(extent, "SizeInX", 0.0) / record.text.size());
     }
     return record;
 }
@@ -169,8 +148,8 @@ void readMappedTextLiterals(SdaiInstance mappedItem, QList<IfcTextRecord>& texts
         const IfcCoordinates x = axis1 ? readDirection(axis1) : IfcCoordinates { 1.0, 0.0, 0.0 };
         const IfcCoordinates y = axis2 ? readDirection(axis2) : IfcCoordinates { 0.0, 1.0, 0.0 };
         start.refDirection = x;
-        start.axis = { x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2],
-            x[0] * y[1] - x[1] * y[0] };
+        start.axis
+            = { x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0] };
         const double given = attributeReal(target, "Scale", 0.0);
         scale = given > 0.0 ? given : 1.0;
     }
@@ -188,11 +167,12 @@ IfcGridAxisRecord readGridAxis(SdaiInstance axis)
     record.tag = attributeText(axis, "AxisTag");
     if (const SdaiInstance curve = attributeInstance(axis, "AxisCurve")) {
         if (const SdaiAggr points = attributeAggregate(curve, "Points")) {
-            for (SdaiInstance point : instancesOf(points))
+            for (SdaiInstance point : aggregateInstances(points))
                 record.points.append(readCartesianPoint(point));
         } else {
             // An indexed poly curve keeps its points in a point list of coordinate tuples.
-            const SdaiAggr list = attributeAggregate(attributeInstance(curve, "Points"), "CoordList");
+            const SdaiAggr list
+                = attributeAggregate(attributeInstance(curve, "Points"), "CoordList");
             const SdaiInteger count = list ? sdaiGetMemberCount(list) : 0;
             for (SdaiInteger i = 0; i < count; ++i) {
                 SdaiAggr tuple = 0;

@@ -32,17 +32,17 @@ const char* const entityNames[] = { "IFCSPACE", "IFCRELSPACEBOUNDARY", "IFCOPENI
     "IFCGEOMETRICCURVESET", "IFCTEXTLITERAL", "IFCTEXTLITERALWITHEXTENT", "IFCANNOTATION",
     "IFCGRID", "IFCALIGNMENT", "IFCALIGNMENTCURVE", "IFCMAPPEDITEM", "IFCMATERIAL",
     "IFCMATERIALLIST", "IFCMATERIALLAYERSETUSAGE", "IFCMATERIALLAYERSET", "IFCMATERIALLAYER",
-    "IFCSTYLEDITEM", "IFCSURFACESTYLE", "IFCCURVESTYLE", "IFCTEXTSTYLE",
-    "IFCSURFACESTYLERENDERING", "IFCFILLAREASTYLE", "IFCLOCALPLACEMENT", "IFCAXIS2PLACEMENT2D",
-    "IFCAXIS2PLACEMENT3D", "IFCLINESEGMENT2D", "IFCCIRCULARARCSEGMENT2D",
-    "IFCCLOTHOIDALARCSEGMENT2D", "IFCTRANSITIONCURVESEGMENT2D", "IFCALIGNMENT2DVERSEGLINE",
-    "IFCALIGNMENT2DVERSEGCIRCULARARC", "IFCALIGNMENT2DVERSEGPARABOLICARC", "IFCRELDEFINESBYTYPE",
-    "IFCRELDEFINESBYPROPERTIES", "IFCPROPERTYSET", "IFCSIMPLEPROPERTY", "IFCCOMPLEXPROPERTY",
-    "IFCPROPERTYSINGLEVALUE", "IFCPROPERTYBOUNDEDVALUE", "IFCPROPERTYENUMERATEDVALUE",
-    "IFCPROPERTYLISTVALUE", "IFCPROPERTYTABLEVALUE", "IFCPROPERTYREFERENCEVALUE",
-    "IFCELEMENTQUANTITY", "IFCPHYSICALSIMPLEQUANTITY", "IFCPHYSICALCOMPLEXQUANTITY", "IFCBEAM",
-    "IFCCOLUMN", "IFCPILE", "IFCFOOTING", "IFCREINFORCINGBAR", "IFCTENDON",
-    "IFCSPATIALSTRUCTUREELEMENT", "IFCSPATIALZONE" };
+    "IFCSTYLEDITEM", "IFCSURFACESTYLE", "IFCCURVESTYLE", "IFCTEXTSTYLE", "IFCSURFACESTYLERENDERING",
+    "IFCFILLAREASTYLE", "IFCLOCALPLACEMENT", "IFCAXIS2PLACEMENT2D", "IFCAXIS2PLACEMENT3D",
+    "IFCLINESEGMENT2D", "IFCCIRCULARARCSEGMENT2D", "IFCCLOTHOIDALARCSEGMENT2D",
+    "IFCTRANSITIONCURVESEGMENT2D", "IFCALIGNMENT2DVERSEGLINE", "IFCALIGNMENT2DVERSEGCIRCULARARC",
+    "IFCALIGNMENT2DVERSEGPARABOLICARC", "IFCRELDEFINESBYTYPE", "IFCRELDEFINESBYPROPERTIES",
+    "IFCPROPERTYSET", "IFCSIMPLEPROPERTY", "IFCCOMPLEXPROPERTY", "IFCPROPERTYSINGLEVALUE",
+    "IFCPROPERTYBOUNDEDVALUE", "IFCPROPERTYENUMERATEDVALUE", "IFCPROPERTYLISTVALUE",
+    "IFCPROPERTYTABLEVALUE", "IFCPROPERTYREFERENCEVALUE", "IFCELEMENTQUANTITY",
+    "IFCPHYSICALSIMPLEQUANTITY", "IFCPHYSICALCOMPLEXQUANTITY", "IFCBEAM", "IFCCOLUMN", "IFCPILE",
+    "IFCFOOTING", "IFCREINFORCINGBAR", "IFCTENDON", "IFCSPATIALSTRUCTUREELEMENT",
+    "IFCSPATIALZONE" };
 
 /// Entities whose products are tessellated with fewer circle segments, as are their subtypes.
 const char* const coarseEntities[] = { "IFCDISTRIBUTIONELEMENT", "IFCELECTRICALELEMENT",
@@ -57,26 +57,6 @@ QString entityName(SdaiEntity entity)
     const char16_t* name = nullptr;
     engiGetEntityName(entity, sdaiUNICODE, &name);
     return engineText(name);
-}
-
-QList<SdaiInstance> members(SdaiAggr aggregate)
-{
-    QList<SdaiInstance> result;
-    const SdaiInteger count = aggregate ? sdaiGetMemberCount(aggregate) : 0;
-    for (SdaiInteger i = 0; i < count; ++i) {
-        SdaiInstance member = 0;
-        engiGetAggrElement(aggregate, i, sdaiINSTANCE, &member);
-        result.append(member);
-    }
-    return result;
-}
-
-QList<SdaiInstance> aggregateMembers(SdaiInstance instance, const char* name)
-{
-    SdaiAggr aggregate = 0;
-    if (instance)
-        sdaiGetAttrBN(instance, name, sdaiAGGR, &aggregate);
-    return members(aggregate);
 }
 
 /// Children of each entity in schema order, for the walk below a product entity.
@@ -131,11 +111,11 @@ void readAlignment(SdaiInstance instance, IfcObject& object)
         return;
     if (const SdaiInstance horizontal = attributeInstance(axis, "Horizontal")) {
         sdaiGetAttrBN(horizontal, "StartDistAlong", sdaiREAL, &object.startDistAlong);
-        for (SdaiInstance segment : aggregateMembers(horizontal, "Segments"))
+        for (SdaiInstance segment : attributeInstances(horizontal, "Segments"))
             object.horizontalSegments.append(readHorizontalSegment(segment));
     }
     if (const SdaiInstance vertical = attributeInstance(axis, "Vertical")) {
-        for (SdaiInstance segment : aggregateMembers(vertical, "Segments"))
+        for (SdaiInstance segment : attributeInstances(vertical, "Segments"))
             object.verticalSegments.append(readVerticalSegment(segment));
     }
 }
@@ -170,8 +150,8 @@ void readEntityArguments(SdaiEntity entity, IfcEntityArguments& arguments)
     }
 }
 
-void collectIfcProducts(SdaiModel model, SdaiEntity entity, std::int64_t segments,
-    Factory* factory, IfcImportContext& context)
+void collectIfcProducts(SdaiModel model, SdaiEntity entity, std::int64_t segments, Factory* factory,
+    IfcImportContext& context)
 {
     if (entity)
         collectProducts(model, entity, segments, factory, context, subtypesBySupertype(model));
@@ -180,9 +160,10 @@ void collectIfcProducts(SdaiModel model, SdaiEntity entity, std::int64_t segment
 void collectIfcObjectsOfEntity(SdaiModel model, const QString& entityName, std::int64_t segments,
     Factory* factory, IfcImportContext& context)
 {
-    const SdaiEntity entity = sdaiGetEntity(model, reinterpret_cast<const char16_t*>(entityName.utf16()));
+    const SdaiEntity entity
+        = sdaiGetEntity(model, reinterpret_cast<const char16_t*>(entityName.utf16()));
     const SdaiAggr extent = entity ? sdaiGetEntityExtent(model, entity) : 0;
-    for (SdaiInstance instance : members(extent)) {
+    for (SdaiInstance instance : aggregateInstances(extent)) {
         if (instance)
             createIfcObject(model, entity, instance, entityName, segments, factory, context);
     }
@@ -211,14 +192,14 @@ IfcObject* createIfcObject(SdaiModel model, SdaiEntity entity, SdaiInstance inst
     object->name = attributeText(instance, "Name").trimmed();
 
     const SdaiInstance shape = attributeInstance(instance, "Representation");
-    for (SdaiInstance representation : aggregateMembers(shape, "Representations")) {
-        for (SdaiInstance item : aggregateMembers(representation, "Items")) {
+    for (SdaiInstance representation : attributeInstances(shape, "Representations")) {
+        for (SdaiInstance item : attributeInstances(representation, "Items")) {
             if (sdaiIsInstanceOfBN(item, "IFCMAPPEDITEM"))
                 readMappedTextLiterals(item, object->texts);
             else if (sdaiIsInstanceOfBN(item, "IFCTEXTLITERAL")
                 || sdaiIsInstanceOfBN(item, "IFCTEXTLITERALWITHEXTENT"))
                 object->texts.append(readTextLiteral(item, IfcPlacementRecord(), 1.0));
-            for (SdaiInstance styled : aggregateMembers(item, "StyledByItem")) {
+            for (SdaiInstance styled : attributeInstances(item, "StyledByItem")) {
                 const IfcStyleRecord styles = readStyledItem(styled, factory);
                 if (!styles.isEmpty())
                     object->styles = styles;
@@ -227,11 +208,11 @@ IfcObject* createIfcObject(SdaiModel model, SdaiEntity entity, SdaiInstance inst
     }
 
     if (entity && entity == context.entity("IFCGRID")) {
-        for (SdaiInstance axis : aggregateMembers(instance, "UAxes"))
+        for (SdaiInstance axis : attributeInstances(instance, "UAxes"))
             object->gridU.append(readGridAxis(axis));
-        for (SdaiInstance axis : aggregateMembers(instance, "VAxes"))
+        for (SdaiInstance axis : attributeInstances(instance, "VAxes"))
             object->gridV.append(readGridAxis(axis));
-        for (SdaiInstance axis : aggregateMembers(instance, "WAxes"))
+        for (SdaiInstance axis : attributeInstances(instance, "WAxes"))
             object->gridW.append(readGridAxis(axis));
     }
     if (entity && entity == context.entity("IFCALIGNMENT"))
@@ -251,8 +232,8 @@ IfcTreeItem* traverseIfcObject(SdaiModel model, SdaiInstance instance, IfcTreeIt
     }
     IfcTreeItem* item = addIfcTreeItem(parent, factory, context, instance);
 
-    for (SdaiInstance relation : aggregateMembers(instance, "ContainsElements")) {
-        for (SdaiInstance element : aggregateMembers(relation, "RelatedElements")) {
+    for (SdaiInstance relation : attributeInstances(instance, "ContainsElements")) {
+        for (SdaiInstance element : attributeInstances(relation, "RelatedElements")) {
             if (sdaiIsKindOfBN(element, "IFCSPATIALSTRUCTUREELEMENT")) {
                 qDebug().noquote() << QCoreApplication::translate("DataIFC",
                     "WARNING: Spatial structure element #%1 cannot be assigned to spatial "
@@ -263,11 +244,11 @@ IfcTreeItem* traverseIfcObject(SdaiModel model, SdaiInstance instance, IfcTreeIt
             traverseIfcObject(model, element, item, factory, context, depth + 1);
         }
     }
-    for (SdaiInstance relation : aggregateMembers(instance, "IsDecomposedBy")) {
-        for (SdaiInstance object : aggregateMembers(relation, "RelatedObjects"))
+    for (SdaiInstance relation : attributeInstances(instance, "IsDecomposedBy")) {
+        for (SdaiInstance object : attributeInstances(relation, "RelatedObjects"))
             traverseIfcObject(model, object, item, factory, context, depth + 1);
     }
-    for (SdaiInstance relation : aggregateMembers(instance, "HasOpenings")) {
+    for (SdaiInstance relation : attributeInstances(instance, "HasOpenings")) {
         traverseIfcObject(model, attributeInstance(relation, "RelatedOpeningElement"), item,
             factory, context, depth + 1);
     }
@@ -278,7 +259,8 @@ SdaiInstance firstBooleanOperand(SdaiInstance instance)
 {
     // A Boolean result whose operand chain returns to itself ends the walk at the repeat.
     QSet<SdaiInstance> visited;
-    while (instance && sdaiIsKindOfBN(instance, "IFCBOOLEANRESULT") && !visited.contains(instance)) {
+    while (
+        instance && sdaiIsKindOfBN(instance, "IFCBOOLEANRESULT") && !visited.contains(instance)) {
         visited.insert(instance);
         instance = attributeInstance(instance, "FirstOperand");
     }

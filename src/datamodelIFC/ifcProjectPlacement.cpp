@@ -15,34 +15,6 @@ using namespace ifcengine;
 
 namespace {
 
-QList<SdaiInstance> aggregateMembers(SdaiInstance instance, const char* name)
-{
-    QList<SdaiInstance> result;
-    SdaiAggr aggregate = 0;
-    if (!instance || !sdaiGetAttrBN(instance, name, sdaiAGGR, &aggregate) || !aggregate)
-        return result;
-    const SdaiInteger count = sdaiGetMemberCount(aggregate);
-    for (SdaiInteger i = 0; i < count; ++i) {
-        SdaiInstance member = 0;
-        engiGetAggrElement(aggregate, i, sdaiINSTANCE, &member);
-        result.append(member);
-    }
-    return result;
-}
-
-QList<SdaiInstance> extentOf(SdaiModel model, const char* entityName)
-{
-    QList<SdaiInstance> result;
-    const SdaiAggr extent = sdaiGetEntityExtentBN(model, entityName);
-    const SdaiInteger count = extent ? sdaiGetMemberCount(extent) : 0;
-    for (SdaiInteger i = 0; i < count; ++i) {
-        SdaiInstance instance = 0;
-        engiGetAggrElement(extent, i, sdaiINSTANCE, &instance);
-        result.append(instance);
-    }
-    return result;
-}
-
 void appendLocalPlacement(SdaiInstance product, QList<SdaiInstance>& placements)
 {
     const SdaiInstance placement = attributeInstance(product, "ObjectPlacement");
@@ -54,19 +26,19 @@ void appendLocalPlacement(SdaiInstance product, QList<SdaiInstance>& placements)
 QList<SdaiInstance> topPlacements(SdaiModel model, SdaiInstance project)
 {
     QList<SdaiInstance> placements;
-    for (SdaiInstance relation : aggregateMembers(project, "IsDecomposedBy")) {
+    for (SdaiInstance relation : attributeInstances(project, "IsDecomposedBy")) {
         if (!relation)
             continue;
-        for (SdaiInstance object : aggregateMembers(relation, "RelatedObjects"))
+        for (SdaiInstance object : attributeInstances(relation, "RelatedObjects"))
             appendLocalPlacement(object, placements);
         return placements;
     }
-    const QList<SdaiInstance> sites = extentOf(model, "IFCSITE");
+    const QList<SdaiInstance> sites = extentInstances(model, "IFCSITE");
     if (!sites.isEmpty()) {
         appendLocalPlacement(sites.first(), placements);
         return placements;
     }
-    for (SdaiInstance building : extentOf(model, "IFCBUILDING"))
+    for (SdaiInstance building : extentInstances(model, "IFCBUILDING"))
         appendLocalPlacement(building, placements);
     return placements;
 }

@@ -20,23 +20,6 @@ namespace {
 constexpr double defaultShininess = 0.5;
 constexpr double specularExponentScale = 128.0;
 
-/// The members of an aggregate attribute, in order.
-QList<SdaiInstance> memberInstances(SdaiInstance instance, const char* name)
-{
-    QList<SdaiInstance> result;
-    SdaiAggr aggregate = 0;
-    if (!instance || !sdaiGetAttrBN(instance, name, sdaiAGGR, &aggregate) || !aggregate)
-        return result;
-    const SdaiInteger count = sdaiGetMemberCount(aggregate);
-    for (SdaiInteger i = 0; i < count; ++i) {
-        SdaiInstance member = 0;
-        engiGetAggrElement(aggregate, i, sdaiINSTANCE, &member);
-        if (member)
-            result.append(member);
-    }
-    return result;
-}
-
 basic::Color4 withAlpha(const basic::Color3& colour, float alpha)
 {
     return basic::Color4(colour.red, colour.green, colour.blue, alpha);
@@ -97,7 +80,7 @@ domainGeometry3D::Material* fillMaterial(SdaiInstance fill, Factory* factory)
 void readStyle(SdaiInstance style, Factory* factory, IfcStyleRecord& record)
 {
     if (sdaiIsInstanceOfBN(style, "IFCSURFACESTYLE")) {
-        for (SdaiInstance element : memberInstances(style, "Styles")) {
+        for (SdaiInstance element : attributeInstances(style, "Styles")) {
             if (sdaiIsInstanceOfBN(element, "IFCSURFACESTYLERENDERING"))
                 record.surfaceMaterial = renderingMaterial(element, factory);
         }
@@ -107,7 +90,7 @@ void readStyle(SdaiInstance style, Factory* factory, IfcStyleRecord& record)
         if (const SdaiInstance font = attributeInstance(style, "TextFontStyle"))
             record.fontSize = attributeNumber(font, "FontSize", record.fontSize);
     } else if (sdaiIsInstanceOfBN(style, "IFCFILLAREASTYLE")) {
-        for (SdaiInstance fill : memberInstances(style, "FillStyles")) {
+        for (SdaiInstance fill : attributeInstances(style, "FillStyles")) {
             if (domainGeometry3D::Material* material = fillMaterial(fill, factory))
                 record.fillMaterial = material;
         }
@@ -147,20 +130,19 @@ basic::Color3 predefinedColour(SdaiInstance colour)
 QString materialKey(const basic::Color4& colour, double transparency)
 {
     const int opacity = static_cast<int>((1.0 - transparency) * 255.0);
-    return QStringLiteral("m:") + colour.toQColor().name().mid(1)
-        + QString::number(opacity, 16);
+    return QStringLiteral("m:") + colour.toQColor().name().mid(1) + QString::number(opacity, 16);
 }
 
 IfcStyleRecord readStyledItem(SdaiInstance styledItem, Factory* factory)
 {
     IfcStyleRecord record;
-    for (SdaiInstance element : memberInstances(styledItem, "Styles")) {
+    for (SdaiInstance element : attributeInstances(styledItem, "Styles")) {
         // IFC2X3 wraps the styles in a style assignment; IFC4 files may list them directly.
         if (!sdaiIsKindOfBN(element, "IFCPRESENTATIONSTYLEASSIGNMENT")) {
             readStyle(element, factory, record);
             continue;
         }
-        for (SdaiInstance style : memberInstances(element, "Styles"))
+        for (SdaiInstance style : attributeInstances(element, "Styles"))
             readStyle(style, factory, record);
     }
     return record;
@@ -173,7 +155,7 @@ void indexSurfaceStyles(SdaiModel model, IfcImportContext& context)
     for (SdaiInteger i = 0; i < count; ++i) {
         SdaiInstance style = 0;
         engiGetAggrElement(extent, i, sdaiINSTANCE, &style);
-        for (SdaiInstance element : memberInstances(style, "Styles"))
+        for (SdaiInstance element : attributeInstances(style, "Styles"))
             context.surfaceStyleByElement.insert(element, style);
     }
 }
@@ -196,9 +178,9 @@ void assignStyledItems(SdaiModel model, Factory* factory, IfcImportContext& cont
 
 IfcStyleRecord readMaterialStyles(SdaiInstance material, Factory* factory)
 {
-    for (SdaiInstance definition : memberInstances(material, "HasRepresentation")) {
-        for (SdaiInstance representation : memberInstances(definition, "Representations")) {
-            for (SdaiInstance item : memberInstances(representation, "Items")) {
+    for (SdaiInstance definition : attributeInstances(material, "HasRepresentation")) {
+        for (SdaiInstance representation : attributeInstances(definition, "Representations")) {
+            for (SdaiInstance item : attributeInstances(representation, "Items")) {
                 if (!sdaiIsInstanceOfBN(item, "IFCSTYLEDITEM"))
                     continue;
                 const IfcStyleRecord record = readStyledItem(item, factory);

@@ -144,9 +144,9 @@ void createGeometry(SdaiModel model, IfcObject& object, std::int64_t bytesPerVer
     for (std::int64_t i = 0; i < faceCount; ++i) {
         std::int64_t triangleStart = 0, triangleCount = 0, lineStart = 0, lineCount = 0,
                      pointStart = 0, pointCount = 0;
-        const std::int64_t face = getConceptualFaceEx(object.instance, i, &triangleStart,
-            &triangleCount, &lineStart, &lineCount, &pointStart, &pointCount, nullptr, nullptr,
-            nullptr, nullptr);
+        const std::int64_t face
+            = getConceptualFaceEx(object.instance, i, &triangleStart, &triangleCount, &lineStart,
+                &lineCount, &pointStart, &pointCount, nullptr, nullptr, nullptr, nullptr);
         domainGeometry3D::Material* material = faceMaterial(
             model, owlModel, face ? GetConceptualFaceMaterial(face) : 0, factory, context);
         IfcFaceRecord& record = object.faceRecord(material);

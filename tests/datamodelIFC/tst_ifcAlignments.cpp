@@ -71,9 +71,8 @@ struct AlignmentModel
     /// Three straight segments [0, 100], [100, 250] and [250, 400] named "Axis".
     ObjectAlignment* axis()
     {
-        return factory.createObjectAlignment(root(), QStringLiteral("axis"),
-            QStringLiteral("Axis"), 2, 1,
-            { straight(0.0, 100.0), straight(100.0, 250.0), straight(250.0, 400.0) }, 0.0,
+        return factory.createObjectAlignment(root(), QStringLiteral("axis"), QStringLiteral("Axis"),
+            2, 1, { straight(0.0, 100.0), straight(100.0, 250.0), straight(250.0, 400.0) }, 0.0,
             nullptr);
     }
 
@@ -151,7 +150,8 @@ void TestIfcAlignments::verticalSegmentIsConvexUnlessSaidOtherwise()
 {
     OpenedIfcModel file(QStringLiteral("IFC4X1"),
         { QStringLiteral("#1=IFCALIGNMENT2DVERSEGCIRCULARARC($,$,$,50.,100.,12.5,0.02,500.,$);"),
-            QStringLiteral("#2=IFCALIGNMENT2DVERSEGPARABOLICARC($,$,$,0.,50.,12.,0.01,300.,.F.);") });
+            QStringLiteral(
+                "#2=IFCALIGNMENT2DVERSEGPARABOLICARC($,$,$,0.,50.,12.,0.01,300.,.F.);") });
     QVERIFY(file.model);
     const datamodelIFC::IfcVerticalSegmentRecord arc
         = datamodelIFC::readVerticalSegment(file.line(1));
@@ -185,14 +185,14 @@ void TestIfcAlignments::alignmentValuesOfOneRecord()
     QCOMPARE(m.factory.model()->repository().findElement(QStringLiteral("c")), curve);
     QVERIFY(!m.factory.objects().contains(QStringLiteral("c")));
     const QString id = QStringLiteral("c");
-    QCOMPARE(m.value(id, "Alignment:Type", model::DataTypeString).toString(),
-        QStringLiteral("Curve"));
+    QCOMPARE(
+        m.value(id, "Alignment:Type", model::DataTypeString).toString(), QStringLiteral("Curve"));
     QCOMPARE(m.value(id, "Alignment:Radius", model::DataTypeDouble).toDouble(), 10.0);
     QCOMPARE(m.value(id, "Alignment:Rotation", model::DataTypeString).toString(),
         counterClockwise ? QStringLiteral("true") : QStringLiteral("false"));
     QCOMPARE(m.value(id, "Alignment:StationStart", model::DataTypeDouble).toDouble(), 20.0);
-    QVERIFY(qAbs(m.value(id, "Alignment:Length", model::DataTypeDouble).toDouble()
-                - 10.0 * M_PI / 2.0)
+    QVERIFY(
+        qAbs(m.value(id, "Alignment:Length", model::DataTypeDouble).toDouble() - 10.0 * M_PI / 2.0)
         < 1e-9);
     QVERIFY(qAbs(m.value(id, "Alignment:StationEnd", model::DataTypeDouble).toDouble()
                 - (20.0 + 10.0 * M_PI / 2.0))
@@ -203,8 +203,8 @@ void TestIfcAlignments::alignmentValuesOfOneRecord()
 void TestIfcAlignments::alignmentOfSeveralRecordsHasNoRadius()
 {
     AlignmentModel m;
-    QVERIFY(m.factory.createObjectAlignment(m.root(), QStringLiteral("two"), QStringLiteral("T"),
-        2, 1, { straight(0.0, 10.0), straight(10.0, 30.0) }, 0.0, nullptr));
+    QVERIFY(m.factory.createObjectAlignment(m.root(), QStringLiteral("two"), QStringLiteral("T"), 2,
+        1, { straight(0.0, 10.0), straight(10.0, 30.0) }, 0.0, nullptr));
     const QString id = QStringLiteral("two");
     QCOMPARE(m.value(id, "Alignment:Type", model::DataTypeString).toString(),
         QStringLiteral("Alignment"));
@@ -213,8 +213,8 @@ void TestIfcAlignments::alignmentOfSeveralRecordsHasNoRadius()
     QVERIFY(!m.value(id, "Alignment:Rotation", model::DataTypeString).isValid());
 
     // A single line has a type but neither radius nor sense.
-    QVERIFY(m.factory.createObjectAlignment(m.root(), QStringLiteral("one"), QStringLiteral("O"),
-        2, 1, { straight(0.0, 10.0) }, 0.0, nullptr));
+    QVERIFY(m.factory.createObjectAlignment(m.root(), QStringLiteral("one"), QStringLiteral("O"), 2,
+        1, { straight(0.0, 10.0) }, 0.0, nullptr));
     QCOMPARE(m.value(QStringLiteral("one"), "Alignment:Type", model::DataTypeString).toString(),
         QStringLiteral("Line"));
     QVERIFY(!m.value(QStringLiteral("one"), "Alignment:Rotation", model::DataTypeString).isValid());
@@ -223,18 +223,17 @@ void TestIfcAlignments::alignmentOfSeveralRecordsHasNoRadius()
 void TestIfcAlignments::stationIsNamedByItsChainage()
 {
     AlignmentModel m;
-    domainGeometry3D::ObjectPoint* station = m.factory.createStation(
-        m.root(), QStringLiteral("axis:P1"), Point(1.0, 2.0, 3.0), 150.0);
+    domainGeometry3D::ObjectPoint* station
+        = m.factory.createStation(m.root(), QStringLiteral("axis:P1"), Point(1.0, 2.0, 3.0), 150.0);
     QVERIFY(station);
     QCOMPARE(station->name(), QStringLiteral("Station 0+150.000"));
     QCOMPARE(station->position().z, 3.0);
     QCOMPARE(station->material(), m.factory.defaultAlignmentMaterial());
     QCOMPARE(m.factory.model()->repository().findElement(QStringLiteral("axis:P1")), station);
-    QCOMPARE(m.value(QStringLiteral("axis:P1"), "Alignment:Station", model::DataTypeDouble)
-                 .toDouble(),
+    QCOMPARE(
+        m.value(QStringLiteral("axis:P1"), "Alignment:Station", model::DataTypeDouble).toDouble(),
         150.0);
-    QCOMPARE(m.value(QStringLiteral("axis:P1"), "Alignment:Type", model::DataTypeString)
-                 .toString(),
+    QCOMPARE(m.value(QStringLiteral("axis:P1"), "Alignment:Type", model::DataTypeString).toString(),
         QStringLiteral("Station"));
 }
 
@@ -246,11 +245,10 @@ void TestIfcAlignments::gradientFollowsTheProfileWhereItOverlaps_data()
     QTest::newRow("profile over two segments")
         << QList<double> { 150.0, 300.0 } << QList<double> { 150.0, 250.0 }
         << QList<double> { 100.0, 50.0 };
-    QTest::newRow("profile inside one segment")
-        << QList<double> { 120.0, 160.0, 200.0 } << QList<double> { 120.0 }
-        << QList<double> { 80.0 };
-    QTest::newRow("one profile point") << QList<double> { 150.0 } << QList<double> {}
-                                       << QList<double> {};
+    QTest::newRow("profile inside one segment") << QList<double> { 120.0, 160.0,
+        200.0 } << QList<double> { 120.0 } << QList<double> { 80.0 };
+    QTest::newRow("one profile point")
+        << QList<double> { 150.0 } << QList<double> {} << QList<double> {};
     QTest::newRow("profile beyond the alignment")
         << QList<double> { 500.0, 600.0 } << QList<double> {} << QList<double> {};
     QTest::newRow("only a too short piece overlaps")
@@ -293,10 +291,10 @@ void TestIfcAlignments::gradientFollowsTheProfileWhereItOverlaps()
 void TestIfcAlignments::gradientTakesTheProfileHeights()
 {
     AlignmentModel m;
-    ObjectAlignment* gradient = m.factory.createGradient(m.root(), QStringLiteral("g"),
-        QStringLiteral("G"), m.axis(),
-        { geometry2D::Point(150.0, 10.0), geometry2D::Point(200.0, 40.0),
-            geometry2D::Point(300.0, 20.0) });
+    ObjectAlignment* gradient
+        = m.factory.createGradient(m.root(), QStringLiteral("g"), QStringLiteral("G"), m.axis(),
+            { geometry2D::Point(150.0, 10.0), geometry2D::Point(200.0, 40.0),
+                geometry2D::Point(300.0, 20.0) });
     QVERIFY(gradient);
     // Every vertex lies on the route at its station, raised to the profile's height there.
     const QList<std::pair<double, double>> expected

@@ -157,8 +157,7 @@ void TestIfcGeometryRecords::gridAxisPointsOfEitherCurveKind()
     const datamodelIFC::IfcGridAxisRecord axis = datamodelIFC::readGridAxis(file.line(7));
     QCOMPARE(axis.tag, QStringLiteral("2V"));
     QVERIFY(axis.sameSense);
-    QCOMPARE(axis.points,
-        (QVector<IfcCoordinates> { { 0.0, 0.0, 0.0 }, { 10.0, 2.5, 0.0 } }));
+    QCOMPARE(axis.points, (QVector<IfcCoordinates> { { 0.0, 0.0, 0.0 }, { 10.0, 2.5, 0.0 } }));
 }
 
 void TestIfcGeometryRecords::curvesReduceToTheirGeometry_data()
@@ -167,27 +166,25 @@ void TestIfcGeometryRecords::curvesReduceToTheirGeometry_data()
     QTest::addColumn<QList<std::int64_t>>("curves");
     const QStringList common = { QStringLiteral("#1=IFCCARTESIANPOINT((0.,0.));"),
         QStringLiteral("#2=IFCCARTESIANPOINT((5.,0.));"),
-        QStringLiteral("#3=IFCPOLYLINE((#1,#2));"),
-        QStringLiteral("#4=IFCAXIS2PLACEMENT2D(#1,$);"),
+        QStringLiteral("#3=IFCPOLYLINE((#1,#2));"), QStringLiteral("#4=IFCAXIS2PLACEMENT2D(#1,$);"),
         QStringLiteral("#5=IFCCIRCLE(#4,5.);"),
-        QStringLiteral("#6=IFCTRIMMEDCURVE(#5,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(90.)),.T.,.PARAMETER.);"),
+        QStringLiteral("#6=IFCTRIMMEDCURVE(#5,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(90.)),.T.,"
+                       ".PARAMETER.);"),
         QStringLiteral("#7=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#3);"),
         QStringLiteral("#8=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#6);") };
     QTest::newRow("polyline and trimmed circle")
         << (common + QStringList { QStringLiteral("#9=IFCCOMPOSITECURVE((#7,#8),.F.);") })
         << QList<std::int64_t> { 3, 5 };
-    QTest::newRow("offset of a B-spline adds nothing")
-        << (common
-               + QStringList { QStringLiteral(
-                                   "#10=IFCBSPLINECURVEWITHKNOTS(1,(#1,#2),.POLYLINE_FORM.,.F.,.F.,(2,2),(0.,1.),.UNSPECIFIED.);"),
-                   QStringLiteral("#9=IFCOFFSETCURVE2D(#10,1.,.F.);") })
-        << QList<std::int64_t> {};
+    QTest::newRow("offset of a B-spline adds nothing") << (common
+        + QStringList { QStringLiteral("#10=IFCBSPLINECURVEWITHKNOTS(1,(#1,#2),.POLYLINE_FORM.,.F.,"
+                                       ".F.,(2,2),(0.,1.),.UNSPECIFIED.);"),
+            QStringLiteral("#9=IFCOFFSETCURVE2D(#10,1.,.F.);") })
+                                                       << QList<std::int64_t> {};
     // A composite curve that lists itself as a segment's parent is followed once.
-    QTest::newRow("composite curve reaching itself")
-        << (common
-               + QStringList { QStringLiteral("#11=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#9);"),
-                   QStringLiteral("#9=IFCCOMPOSITECURVE((#7,#11,#8),.F.);") })
-        << QList<std::int64_t> { 3, 5 };
+    QTest::newRow("composite curve reaching itself") << (common
+        + QStringList { QStringLiteral("#11=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#9);"),
+            QStringLiteral("#9=IFCCOMPOSITECURVE((#7,#11,#8),.F.);") })
+                                                     << QList<std::int64_t> { 3, 5 };
 }
 
 void TestIfcGeometryRecords::curvesReduceToTheirGeometry()
@@ -256,7 +253,8 @@ void TestIfcGeometryRecords::spatialEntitiesAreNotSplit()
 {
     QFETCH(QString, entity);
     QFETCH(bool, nonSpatial);
-    OpenedIfcModel file(QStringLiteral("IFC4"), { QStringLiteral("#1=IFCCARTESIANPOINT((0.,0.));") });
+    OpenedIfcModel file(
+        QStringLiteral("IFC4"), { QStringLiteral("#1=IFCCARTESIANPOINT((0.,0.));") });
     QVERIFY(file.model);
     QCOMPARE(datamodelIFC::isNonSpatialEntity(
                  ifcengine::sdaiGetEntity(file.model, entity.toLatin1().constData())),

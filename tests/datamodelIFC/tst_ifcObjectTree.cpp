@@ -35,7 +35,8 @@ QString product(int n, const char* entity, const QString& name, int unsetArgumen
     return QStringLiteral("#%1=%2('%3',$,'%4',%5);")
         .arg(n)
         .arg(QLatin1String(entity))
-        .arg(QStringLiteral("%1").arg(n, 22, 10, QLatin1Char('0')), name, unset.join(QLatin1Char(',')));
+        .arg(QStringLiteral("%1").arg(n, 22, 10, QLatin1Char('0')), name,
+            unset.join(QLatin1Char(',')));
 }
 
 QString aggregates(int n, int whole, const QList<int>& parts)
@@ -60,11 +61,11 @@ struct Tree
         factory.options().readOpenings = readOpenings;
         factory.options().ifcSimpleRebar = simpleRebar;
         datamodelIFC::loadIfcEntityHandles(file.model, context);
-        datamodelIFC::collectIfcProducts(file.model,
-            ifcengine::sdaiGetEntity(file.model, "IFCPRODUCT"), 36, &factory, context);
+        datamodelIFC::collectIfcProducts(
+            file.model, ifcengine::sdaiGetEntity(file.model, "IFCPRODUCT"), 36, &factory, context);
         context.rootItem = std::make_unique<IfcTreeItem>();
-        datamodelIFC::traverseIfcObject(file.model, file.line(3), context.rootItem.get(),
-            &factory, context, 0);
+        datamodelIFC::traverseIfcObject(
+            file.model, file.line(3), context.rootItem.get(), &factory, context, 0);
     }
 
     /// Names of the items below the item: children in (), openings in [].
@@ -138,7 +139,8 @@ void TestIfcObjectTree::treeFollowsDecompositionContainmentAndOpenings()
               product(15, "IFCBUILDINGELEMENTPROXY", QStringLiteral("X"), 6),
               product(16, "IFCBUILDINGSTOREY", QStringLiteral("S2"), 7), aggregates(20, 3, { 10 }),
               aggregates(21, 10, { 11 }), aggregates(22, 11, { 12 }),
-              QStringLiteral("#23=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000023',$,$,$,(#13,#16),#12);"),
+              QStringLiteral("#23=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000023',$,$,$,"
+                             "(#13,#16),#12);"),
               QStringLiteral("#24=IFCRELVOIDSELEMENT('0000000000000000000024',$,$,$,#13,#14);"),
               aggregates(25, 14, { 15 }) };
     Tree tree(QStringLiteral("IFC4"), lines, readOpenings);
@@ -204,7 +206,8 @@ void TestIfcObjectTree::objectRecordsCarryIdentityAndTexts()
             + QStringList { QStringLiteral("#4=IFCTEXTLITERAL('Hello',$,.LEFT.);"),
                 QStringLiteral("#5=IFCSHAPEREPRESENTATION($,'Annotation','Annotation2D',(#4));"),
                 QStringLiteral("#6=IFCPRODUCTDEFINITIONSHAPE($,$,(#5));"),
-                QStringLiteral("#10=IFCANNOTATION('1hqIFTRjfV6AWq_bMtnZwI',$,' Note ',$,$,$,#6);") });
+                QStringLiteral(
+                    "#10=IFCANNOTATION('1hqIFTRjfV6AWq_bMtnZwI',$,' Note ',$,$,$,#6);") });
     QVERIFY(tree.file.model);
     const datamodelIFC::IfcObject* note = tree.context.objectByInstance.value(tree.file.line(10));
     QVERIFY(note);
@@ -239,7 +242,8 @@ void TestIfcObjectTree::alignmentAndGridRecordsCarrySegmentsAndAxes()
                 QStringLiteral("#22=IFCGRIDAXIS('1',#21,.T.);"),
                 QStringLiteral("#23=IFCGRIDAXIS('A',#21,.T.);"),
                 QStringLiteral("#24=IFCGRIDAXIS('B',#21,.F.);"),
-                QStringLiteral("#25=IFCGRID('3vB2YO$MX4xv5uCqZZG05x',$,'G',$,$,$,$,(#22),(#23,#24),$,$);") });
+                QStringLiteral(
+                    "#25=IFCGRID('3vB2YO$MX4xv5uCqZZG05x',$,'G',$,$,$,$,(#22),(#23,#24),$,$);") });
     QVERIFY(tree.file.model);
     const datamodelIFC::IfcObject* axis = tree.context.objectByInstance.value(tree.file.line(13));
     QVERIFY(axis);
@@ -266,22 +270,24 @@ void TestIfcObjectTree::siteOriginIsReadInMetres_data()
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
     QTest::addColumn<double>("z");
-    const QStringList millimetre = { QStringLiteral("#1=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);"),
-        QStringLiteral("#2=IFCUNITASSIGNMENT((#1));") };
+    const QStringList millimetre
+        = { QStringLiteral("#1=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);"),
+              QStringLiteral("#2=IFCUNITASSIGNMENT((#1));") };
     const QStringList foot = { QStringLiteral("#1=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);"),
         QStringLiteral("#12=IFCMEASUREWITHUNIT(IFCLENGTHMEASURE(0.3048),#1);"),
         QStringLiteral("#13=IFCDIMENSIONALEXPONENTS(1,0,0,0,0,0,0);"),
         QStringLiteral("#14=IFCCONVERSIONBASEDUNIT(#13,.LENGTHUNIT.,'FOOT',#12);"),
         QStringLiteral("#2=IFCUNITASSIGNMENT((#14));") };
-    const QString site = product(10, "IFCSITE", QStringLiteral("Site"), 11).replace(
-        QLatin1String("'Site',$,$,$,"), QLatin1String("'Site',$,$,#9,"));
+    const QString site
+        = product(10, "IFCSITE", QStringLiteral("Site"), 11)
+              .replace(QLatin1String("'Site',$,$,$,"), QLatin1String("'Site',$,$,#9,"));
     const QString decomposed = site + QLatin1Char('\n') + aggregates(11, 3, { 10 });
-    QTest::newRow("millimetres, IFC2X3") << "IFC2X3" << millimetre << decomposed << "IFC2X3"
-                                         << 1.0 << 2.0 << 0.3;
+    QTest::newRow("millimetres, IFC2X3")
+        << "IFC2X3" << millimetre << decomposed << "IFC2X3" << 1.0 << 2.0 << 0.3;
     QTest::newRow("feet, IFC4") << "IFC4" << foot << decomposed << "IFC4" << 0.3048 * 1000.0
                                 << 0.3048 * 2000.0 << 0.3048 * 300.0;
-    QTest::newRow("site without decomposition") << "IFC2X3" << millimetre << site << "IFC2X3"
-                                                << 1.0 << 2.0 << 0.3;
+    QTest::newRow("site without decomposition")
+        << "IFC2X3" << millimetre << site << "IFC2X3" << 1.0 << 2.0 << 0.3;
 }
 
 void TestIfcObjectTree::siteOriginIsReadInMetres()
@@ -294,13 +300,13 @@ void TestIfcObjectTree::siteOriginIsReadInMetres()
     QFETCH(double, y);
     QFETCH(double, z);
     // The site's placement is relative to #6, whose location is the one read.
-    const QStringList lines = unitLines + QStringList { projectLine,
-        QStringLiteral("#4=IFCCARTESIANPOINT((1000.,2000.,300.));"),
-        QStringLiteral("#5=IFCAXIS2PLACEMENT3D(#4,$,$);"),
-        QStringLiteral("#6=IFCLOCALPLACEMENT($,#5);"),
-        QStringLiteral("#7=IFCCARTESIANPOINT((50.,60.,70.));"),
-        QStringLiteral("#8=IFCAXIS2PLACEMENT3D(#7,$,$);"),
-        QStringLiteral("#9=IFCLOCALPLACEMENT(#6,#8);"), topLines };
+    const QStringList lines = unitLines
+        + QStringList { projectLine, QStringLiteral("#4=IFCCARTESIANPOINT((1000.,2000.,300.));"),
+              QStringLiteral("#5=IFCAXIS2PLACEMENT3D(#4,$,$);"),
+              QStringLiteral("#6=IFCLOCALPLACEMENT($,#5);"),
+              QStringLiteral("#7=IFCCARTESIANPOINT((50.,60.,70.));"),
+              QStringLiteral("#8=IFCAXIS2PLACEMENT3D(#7,$,$);"),
+              QStringLiteral("#9=IFCLOCALPLACEMENT(#6,#8);"), topLines };
     QTemporaryDir dir;
     const QString path
         = writeIfcFile(dir, QStringLiteral("site.ifc"), ifcFileText("'" + schema + "'", lines));
@@ -318,15 +324,16 @@ void TestIfcObjectTree::unreadableFilesHaveNoOrigin()
     QTemporaryDir dir;
     geometry3D::Point origin(7.0, 8.0, 9.0);
     QString schema;
-    const QString unsupported = writeIfcFile(dir, QStringLiteral("a.ifc"),
-        ifcFileText(QStringLiteral("'IFC9'"), metreProject()));
+    const QString unsupported = writeIfcFile(
+        dir, QStringLiteral("a.ifc"), ifcFileText(QStringLiteral("'IFC9'"), metreProject()));
     QVERIFY(!datamodelIFC::detectIfcSchema(unsupported, origin, schema));
     QCOMPARE(schema, QStringLiteral("IFC9"));
-    const QString withoutSite = writeIfcFile(dir, QStringLiteral("b.ifc"),
-        ifcFileText(QStringLiteral("'ifc4'"), metreProject()));
+    const QString withoutSite = writeIfcFile(
+        dir, QStringLiteral("b.ifc"), ifcFileText(QStringLiteral("'ifc4'"), metreProject()));
     QVERIFY(!datamodelIFC::detectIfcSchema(withoutSite, origin, schema));
     QCOMPARE(schema, QStringLiteral("IFC4"));
-    QVERIFY(!datamodelIFC::detectIfcSchema(dir.filePath(QStringLiteral("none.ifc")), origin, schema));
+    QVERIFY(
+        !datamodelIFC::detectIfcSchema(dir.filePath(QStringLiteral("none.ifc")), origin, schema));
     QCOMPARE(origin.x, 7.0);
 }
 
@@ -334,11 +341,13 @@ void TestIfcObjectTree::globalIdsForTheWriter_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("globalId");
-    QTest::newRow("IFC GlobalId kept") << "1hqIFTRjfV6AWq_bMtnZwI" << "1hqIFTRjfV6AWq_bMtnZwI";
-    QTest::newRow("GUID converted") << "{6bb4a3dd-6ea5-4df4-a2a3-4b5a0b5ea0b1}"
-                                    << basic::toIfcGuidString(
-                                           QStringLiteral("6bb4a3dd-6ea5-4df4-a2a3-4b5a0b5ea0b1"));
-    QTest::newRow("anything else gets a new one") << "wall 7" << "";
+    QTest::newRow("IFC GlobalId kept") << "1hqIFTRjfV6AWq_bMtnZwI"
+                                       << "1hqIFTRjfV6AWq_bMtnZwI";
+    QTest::newRow("GUID converted")
+        << "{6bb4a3dd-6ea5-4df4-a2a3-4b5a0b5ea0b1}"
+        << basic::toIfcGuidString(QStringLiteral("6bb4a3dd-6ea5-4df4-a2a3-4b5a0b5ea0b1"));
+    QTest::newRow("anything else gets a new one") << "wall 7"
+                                                  << "";
 }
 
 void TestIfcObjectTree::globalIdsForTheWriter()

@@ -44,17 +44,21 @@ QStringList wallLines(int n, double x, double y, const QString& globalId)
     const auto line = [n](int offset, const QString& text) {
         return QStringLiteral("#%1=%2").arg(n + offset).arg(text);
     };
-    return { line(0, QStringLiteral("IFCCARTESIANPOINT((%1,%2,0.));").arg(x, 0, 'f', 3).arg(y, 0, 'f', 3)),
+    return {
+        line(0,
+            QStringLiteral("IFCCARTESIANPOINT((%1,%2,0.));").arg(x, 0, 'f', 3).arg(y, 0, 'f', 3)),
         line(1, QStringLiteral("IFCAXIS2PLACEMENT3D(#%1,$,$);").arg(n)),
         line(2, QStringLiteral("IFCLOCALPLACEMENT($,#%1);").arg(n + 1)),
         line(3, QStringLiteral("IFCRECTANGLEPROFILEDEF(.AREA.,$,$,2.,1.);")),
         line(4, QStringLiteral("IFCEXTRUDEDAREASOLID(#%1,$,#2,3.);").arg(n + 3)),
         line(5, QStringLiteral("IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#%1));").arg(n + 4)),
         line(6, QStringLiteral("IFCPRODUCTDEFINITIONSHAPE($,$,(#%1));").arg(n + 5)),
-        line(7, QStringLiteral("IFCWALL('%1',$,'W',$,$,#%2,#%3,$,$);")
-                    .arg(globalId)
-                    .arg(n + 2)
-                    .arg(n + 6)) };
+        line(7,
+            QStringLiteral("IFCWALL('%1',$,'W',$,$,#%2,#%3,$,$);")
+                .arg(globalId)
+                .arg(n + 2)
+                .arg(n + 6))
+    };
 }
 
 /// The objects of every product, their styles and tessellation, as an import reads them.
@@ -65,8 +69,8 @@ struct Tessellated
     {
         datamodelIFC::loadIfcEntityHandles(file.model, context);
         datamodelIFC::indexSurfaceStyles(file.model, context);
-        datamodelIFC::collectIfcProducts(file.model,
-            ifcengine::sdaiGetEntity(file.model, "IFCPRODUCT"), 36, &factory, context);
+        datamodelIFC::collectIfcProducts(
+            file.model, ifcengine::sdaiGetEntity(file.model, "IFCPRODUCT"), 36, &factory, context);
         datamodelIFC::assignStyledItems(file.model, &factory, context);
     }
 
@@ -147,8 +151,10 @@ void TestIfcStyles::surfaceStylesOfOneColourShareAMaterial()
 {
     OpenedIfcModel file(QStringLiteral("IFC4"),
         { QStringLiteral("#1=IFCCOLOURRGB($,1.,0.,0.);"),
-            QStringLiteral("#2=IFCSURFACESTYLERENDERING(#1,0.9,$,$,$,$,$,IFCSPECULAREXPONENT(32.),.NOTDEFINED.);"),
-            QStringLiteral("#3=IFCSURFACESTYLERENDERING(#1,0.9,$,$,$,$,$,IFCSPECULAREXPONENT(96.),.NOTDEFINED.);"),
+            QStringLiteral("#2=IFCSURFACESTYLERENDERING(#1,0.9,$,$,$,$,$,IFCSPECULAREXPONENT(32.),."
+                           "NOTDEFINED.);"),
+            QStringLiteral("#3=IFCSURFACESTYLERENDERING(#1,0.9,$,$,$,$,$,IFCSPECULAREXPONENT(96.),."
+                           "NOTDEFINED.);"),
             QStringLiteral("#4=IFCSURFACESTYLE('A',.BOTH.,(#2));"),
             QStringLiteral("#5=IFCSURFACESTYLE('B',.BOTH.,(#3));"),
             QStringLiteral("#6=IFCSTYLEDITEM($,(#4),$);"),
@@ -188,18 +194,18 @@ void TestIfcStyles::styledItemGivesItsMaterials_data()
         << "fill"
         << "m:0000ffff"
         << "m:0000ffff" << 1.0;
-    QTest::newRow("curve colour")
-        << "#2=IFCCURVESTYLE('C',$,$,#1,$);#1=IFCCOLOURRGB($,0.,1.,0.);"
-        << "curve"
-        << "m:00ff00ff"
-        << "m:00ff00ff" << 1.0;
+    QTest::newRow("curve colour") << "#2=IFCCURVESTYLE('C',$,$,#1,$);#1=IFCCOLOURRGB($,0.,1.,0.);"
+                                  << "curve"
+                                  << "m:00ff00ff"
+                                  << "m:00ff00ff" << 1.0;
     QTest::newRow("curve without colour is black")
         << "#2=IFCCURVESTYLE('C',$,$,$,$);#1=IFCCOLOURRGB($,0.,1.,0.);"
         << "curve"
         << "m:000000ff"
         << "m:000000ff" << 1.0;
     QTest::newRow("text style font size")
-        << "#2=IFCTEXTSTYLE('T',$,$,#1,$);#1=IFCTEXTSTYLEFONTMODEL('F',('Arial'),$,$,$,IFCLENGTHMEASURE(2.5));"
+        << "#2=IFCTEXTSTYLE('T',$,$,#1,$);#1=IFCTEXTSTYLEFONTMODEL('F',('Arial'),$,$,$,"
+           "IFCLENGTHMEASURE(2.5));"
         << "none"
         << ""
         << "" << 2.5;
@@ -241,7 +247,8 @@ void TestIfcStyles::styledItemGivesItsMaterials()
 
 void TestIfcStyles::styledItemWithoutStylesLeavesTheObjectAlone()
 {
-    QStringList lines = projectLines() + wallLines(10, 0.0, 0.0, QStringLiteral("3vB2YO$MX4xv5uCqZZG05x"));
+    QStringList lines
+        = projectLines() + wallLines(10, 0.0, 0.0, QStringLiteral("3vB2YO$MX4xv5uCqZZG05x"));
     lines << QStringLiteral("#20=IFCCOLOURRGB($,1.,0.,0.);")
           << QStringLiteral("#21=IFCSURFACESTYLERENDERING(#20,0.,$,$,$,$,$,$,.NOTDEFINED.);")
           << QStringLiteral("#22=IFCSURFACESTYLE('Red',.BOTH.,(#21));")
@@ -261,7 +268,8 @@ void TestIfcStyles::materialTakesItsFirstStyledItemWithStyles()
         { QStringLiteral("#1=IFCCOLOURRGB($,0.,1.,0.);"),
             QStringLiteral("#2=IFCSURFACESTYLERENDERING(#1,0.,$,$,$,$,$,$,.NOTDEFINED.);"),
             QStringLiteral("#3=IFCSURFACESTYLE('Green',.BOTH.,(#2));"),
-            QStringLiteral("#4=IFCSTYLEDITEM($,(),$);"), QStringLiteral("#5=IFCSTYLEDITEM($,(#3),$);"),
+            QStringLiteral("#4=IFCSTYLEDITEM($,(),$);"),
+            QStringLiteral("#5=IFCSTYLEDITEM($,(#3),$);"),
             QStringLiteral("#6=IFCSTYLEDREPRESENTATION($,'Style','Material',(#4,#5));"),
             QStringLiteral("#7=IFCMATERIAL('Glass',$,$);"),
             QStringLiteral("#8=IFCMATERIALDEFINITIONREPRESENTATION($,$,(#6),#7);"),
@@ -276,7 +284,8 @@ void TestIfcStyles::materialTakesItsFirstStyledItemWithStyles()
 
 void TestIfcStyles::facesAreGroupedByTheirStyleMaterial()
 {
-    QStringList lines = projectLines() + wallLines(10, 0.0, 0.0, QStringLiteral("3vB2YO$MX4xv5uCqZZG05x"))
+    QStringList lines = projectLines()
+        + wallLines(10, 0.0, 0.0, QStringLiteral("3vB2YO$MX4xv5uCqZZG05x"))
         + wallLines(30, 5.0, 0.0, QStringLiteral("1hqIFTRjfV6AWq_bMtnZwI"));
     lines << QStringLiteral("#20=IFCCOLOURRGB($,0.5,0.25,0.);")
           << QStringLiteral("#21=IFCSURFACESTYLERENDERING(#20,0.,$,$,$,$,$,$,.NOTDEFINED.);")
@@ -307,8 +316,7 @@ void TestIfcStyles::facesAreGroupedByTheirStyleMaterial()
     QCOMPARE(plain->faces.first().first, nullptr);
     QVERIFY(!plain->hasSeveralFaceRecords(false));
     QCOMPARE(plain->faceRecordCountWithTriangles(), 1);
-    const auto [low, high]
-        = std::minmax_element(plain->vertices.begin(), plain->vertices.end());
+    const auto [low, high] = std::minmax_element(plain->vertices.begin(), plain->vertices.end());
     QCOMPARE(*low, -0.5);
     QCOMPARE(*high, 6.0);
     QCOMPARE(sink.statusLines, QStringList { QString() });
@@ -321,7 +329,8 @@ void TestIfcStyles::farCoordinatesComeBackInFileCoordinates()
         + wallLines(30, 250010.123, 5000000.377, QStringLiteral("1hqIFTRjfV6AWq_bMtnZwI")));
     QVERIFY(t.file.model);
     QVERIFY(t.tessellate(nullptr));
-    for (const auto& [line, x] : { std::pair<int, double> { 17, 250000.123 }, { 37, 250010.123 } }) {
+    for (const auto& [line, x] :
+        { std::pair<int, double> { 17, 250000.123 }, { 37, 250010.123 } }) {
         IfcObject* wall = t.object(line);
         QVERIFY(wall && !wall->vertices.empty());
         double lowX = 1e300, highX = -1e300, lowY = 1e300, highY = -1e300;
