@@ -42,6 +42,8 @@ struct IfcImportContext
     QHash<ifcengine::SdaiEntity, IfcEntityArguments> entityArguments;
     /// The spatial tree; its root stands for the file and has no object.
     std::unique_ptr<IfcTreeItem> rootItem;
+    /// Instances visited while the spatial tree was built, against its work budget.
+    std::size_t treeVisits = 0;
 };
 
 /// The element ID of an imported instance: the ID made for it, else its GlobalId; empty for an

@@ -230,6 +230,14 @@ IfcTreeItem* traverseIfcObject(SdaiModel model, SdaiInstance instance, IfcTreeIt
         qDebug("<%s> ERROR, DEPTH >= 30!", "traverseIfcObject");
         return nullptr;
     }
+    const std::size_t budget = treeVisitsPerObject * (context.objects.size() + 64);
+    if (++context.treeVisits > budget) {
+        if (context.treeVisits == budget + 1)
+            qDebug("<%s> ERROR: the relations reach instances more than %zu times, the tree "
+                   "ends here!",
+                "traverseIfcObject", budget);
+        return nullptr;
+    }
     IfcTreeItem* item = addIfcTreeItem(parent, factory, context, instance);
 
     for (SdaiInstance relation : attributeInstances(instance, "ContainsElements")) {

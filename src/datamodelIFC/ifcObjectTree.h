@@ -22,6 +22,11 @@ struct IfcTreeItem;
 /// The deepest level of the spatial tree; an instance at this depth gets no item.
 constexpr int maximumTreeDepth = 30;
 
+/// Visits of instances per object record (and a few more) that building the spatial tree may
+/// take: an instance reached along several relations gets an item each time, so relations that
+/// fan out again and again would otherwise cost exponential time.
+constexpr std::size_t treeVisitsPerObject = 16;
+
 /// Fetches the handles of the entities the readers compare types with.
 void loadIfcEntityHandles(ifcengine::SdaiModel model, IfcImportContext& context);
 /// Appends the entity's attribute names with the kinds they read as, in schema order.
@@ -41,7 +46,7 @@ IfcObject* createIfcObject(ifcengine::SdaiModel model, ifcengine::SdaiEntity ent
     Factory* factory, IfcImportContext& context);
 /// Adds the instance below the parent item and follows its containment, decomposition and
 /// opening relations. Returns the instance's item, the parent when the instance gets none, and
-/// null at the depth limit.
+/// null at the depth limit or when the tree's work budget is spent.
 IfcTreeItem* traverseIfcObject(ifcengine::SdaiModel model, ifcengine::SdaiInstance instance,
     IfcTreeItem* parent, Factory* factory, IfcImportContext& context, int depth);
 /// The first operand of a chain of Boolean results that is no Boolean result itself.

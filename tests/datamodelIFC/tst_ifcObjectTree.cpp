@@ -68,6 +68,16 @@ struct Tree
             file.model, file.line(3), context.rootItem.get(), &factory, context, 0);
     }
 
+    static std::size_t itemCount(const IfcTreeItem& item)
+    {
+        std::size_t count = item.children.size() + item.openings.size();
+        for (const auto& child : item.children)
+            count += itemCount(*child);
+        for (const auto& opening : item.openings)
+            count += itemCount(*opening);
+        return count;
+    }
+
     /// Names of the items below the item: children in (), openings in [].
     static QString shape(const IfcTreeItem& item)
     {
@@ -105,6 +115,7 @@ private slots:
     void treeFollowsDecompositionContainmentAndOpenings_data();
     void treeFollowsDecompositionContainmentAndOpenings();
     void treeEndsAtDepthThirty();
+    void treeOfRepeatedRelationsStaysWithinItsBudget();
     void circleSegmentsFollowTheEntity_data();
     void circleSegmentsFollowTheEntity();
     void objectRecordsCarryIdentityAndTexts();
@@ -171,6 +182,29 @@ void TestIfcObjectTree::treeEndsAtDepthThirty()
     }
     QCOMPARE(depth, 29);
     QCOMPARE(deepest, QStringLiteral("29"));
+}
+
+void TestIfcObjectTree::treeOfRepeatedRelationsStaysWithinItsBudget()
+{
+    // Every proxy is decomposed twice into the next one: 2^28 paths without a budget.
+    QStringList lines = metreProject();
+    lines << aggregates(1000, 3, { 10 });
+    for (int n = 10; n < 38; ++n) {
+        lines << product(n, "IFCBUILDINGELEMENTPROXY", QString::number(n - 9), 6);
+        lines << aggregates(1000 + 2 * n, n, { n + 1 }) << aggregates(1001 + 2 * n, n, { n + 1 });
+    }
+    lines << product(38, "IFCBUILDINGELEMENTPROXY", QStringLiteral("29"), 6);
+    Tree tree(QStringLiteral("IFC4"), lines);
+    QVERIFY(tree.file.model);
+    const std::size_t budget
+        = datamodelIFC::treeVisitsPerObject * (tree.context.objects.size() + 64);
+    QVERIFY(tree.context.treeVisits > budget);
+    QVERIFY(Tree::itemCount(*tree.context.rootItem) <= budget);
+    // The first paths are whole: the deepest proxy is reached.
+    const IfcTreeItem* item = tree.context.rootItem.get();
+    while (!item->children.empty())
+        item = item->children.front().get();
+    QCOMPARE(item->object->name, QStringLiteral("29"));
 }
 
 void TestIfcObjectTree::circleSegmentsFollowTheEntity_data()
