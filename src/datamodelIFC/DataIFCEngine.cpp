@@ -2,6 +2,9 @@
 #include "datamodelIFC/DataIFCEngine.h"
 
 #include "datamodelIFC/Factory.h"
+#include "datamodelIFC/ifcObjectTree.h"
+#include "datamodelIFC/ifcStyles.h"
+#include "datamodelIFC/ifcTessellation.h"
 #include "datamodelIFC/ifcTexts.h"
 
 #include "basic/ErrorCode.h"
@@ -31,6 +34,8 @@ constexpr std::int64_t consistencyChecksAdvanced = 1591;
 constexpr std::int64_t consistencyChecksPlain = 55;
 constexpr double roundedCornerFraction = 0.92;
 constexpr std::int64_t roundedCornerVertices = 600;
+/// Circle segmentation of products unless their entity asks for fewer.
+constexpr std::int64_t defaultCircleSegments = 36;
 
 } // namespace
 
@@ -120,7 +125,7 @@ void DataIFCEngine::importFile(
     m_context = std::make_unique<IfcImportContext>();
     createRootContainer(project, fileName, header);
     if (!isCanceled())
-        readUnits(project);
+        readObjects(project);
 
     if (isCanceled())
         result = basic::ErrorCode(0, QStringLiteral("Aborted"));
@@ -200,6 +205,31 @@ void DataIFCEngine::readUnits(SdaiInstance project)
     readUnitsInContext(m_model, project, m_context->projectUnits);
     m_units.setFrom(m_context->projectUnits);
     m_lengthFactor = datamodelIFC::lengthFactorToMetres(m_context->projectUnits);
+}
+
+bool DataIFCEngine::readObjects(SdaiInstance project)
+{
+    IfcImportContext& context = *m_context;
+    context.rootItem = std::make_unique<IfcTreeItem>();
+    readUnits(project);
+
+    message(tr("Parsing types ..."));
+    loadIfcEntityHandles(m_model, context);
+    message(tr("Parsing surface styles ..."));
+    indexSurfaceStyles(m_model, context);
+    message(tr("Parsing objects ..."));
+    collectIfcProducts(
+        m_model, sdaiGetEntity(m_model, "IFCPRODUCT"), defaultCircleSegments, m_factory, context);
+    collectIfcObjectsOfEntity(
+        m_model, QStringLiteral("IfcRelSpaceBoundary"), defaultCircleSegments, m_factory, context);
+    assignStyledItems(m_model, m_factory, context);
+
+    message(tr("Parsing geometry ..."));
+    if (!createGeometries(m_model, m_factory, context, *this) || isCanceled())
+        return false;
+    message(tr("Parsing hierarchy ..."));
+    traverseIfcObject(m_model, project, context.rootItem.get(), m_factory, context, 0);
+    return !isCanceled();
 }
 
 void DataIFCEngine::readIfcClassification(

@@ -43,6 +43,10 @@ public:
     /// ";"); empty when the schema is not supported.
     static QString schemaFileName(const QString& schema);
 
+    /// Opens the file with the schema file's tables (header only for an empty one); 0 when it
+    /// cannot be read.
+    static ifcengine::SdaiModel openModel(const QString& fileName, const QString& schemaFile);
+
     /// The file's schema identifiers, upper-cased; set by importFile.
     const QString& schema() const { return m_schema; }
     /// The unit-catalogue codes of the last file's units (the defaults before).
@@ -56,12 +60,12 @@ public:
     IfcImportContext* context() const { return m_context.get(); }
 
 private:
-    /// Opens the file with the schema file's tables (header only for an empty one).
-    static ifcengine::SdaiModel openModel(const QString& fileName, const QString& schemaFile);
     /// The root container of the project with its file and header properties.
     void createRootContainer(
         ifcengine::SdaiInstance project, const QString& fileName, const IfcHeaderData& header);
     void readUnits(ifcengine::SdaiInstance project);
+    /// Object records, their tessellation and the spatial tree; false when the user cancelled.
+    bool readObjects(ifcengine::SdaiInstance project);
     /// Closes the model, releases the working tables and hands the progress sink back.
     void finish();
 

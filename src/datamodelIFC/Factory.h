@@ -2,10 +2,15 @@
 #pragma once
 
 #include "domainBim/imports/FactoryGeometry.h"
+#include "domainGeometry3D/alignments/AlignmentElementRecord.h"
+#include "geometry/geometry2D/Point.h"
+#include "geometry/geometry3D/Point.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 namespace basic {
 class IProgress;
@@ -19,7 +24,9 @@ namespace domainGeometry3D {
 class GenericElement;
 class GeometricContainer;
 class Material;
+class ObjectAlignment;
 class ObjectLines;
+class ObjectPoint;
 class ObjectText;
 class Project;
 class Surface;
@@ -90,6 +97,25 @@ public:
     /// type 0 stores the value's text untyped under the type name. Null when nothing was stored.
     model::IProperty* addProperty(const QString& elementId, const QString& name, int dataType,
         const QVariant& value, const QString& unit, const QString& typeName);
+
+    /// A point named "Station" and the chainage, with the alignment material and the values
+    /// "Alignment:Station" and "Alignment:Type"; held by the repository, not by objects().
+    domainGeometry3D::ObjectPoint* createStation(model::IContainer* parent, const QString& id,
+        const geometry3D::Point& position, double station);
+    /// Builds the alignment (a new one, held by the repository, unless one is given) from the
+    /// records and stores its "Alignment:" values: stations, length, type and, for a single
+    /// curve or spiral, radii and turning sense.
+    domainGeometry3D::ObjectAlignment* createObjectAlignment(model::IContainer* parent,
+        const QString& id, const QString& name, int version, int type,
+        const QVector<domainGeometry3D::AlignmentElementRecord>& records, double startStation,
+        domainGeometry3D::ObjectAlignment* existing);
+    /// The vertical alignment of a horizontal one over the stations where the profile (station,
+    /// height) and the alignment overlap, raised by the profile's heights. Null without
+    /// alignment, with fewer than two profile points, or when no piece of the alignment
+    /// overlaps the profile; the reason goes to the debug output.
+    domainGeometry3D::ObjectAlignment* createGradient(model::IContainer* parent, const QString& id,
+        const QString& name, domainGeometry3D::ObjectAlignment* alignment,
+        const QList<geometry2D::Point>& profile);
 
     /// Takes the element out of its container, the repository and objects() without deleting
     /// it; null is ignored.

@@ -39,6 +39,49 @@ qint64 attributeInteger(SdaiInstance instance, const char* name, qint64 fallback
     return value;
 }
 
+double attributeNumber(SdaiInstance instance, const char* name, double fallback)
+{
+    bool ok = false;
+    const double value = attributeText(instance, name).toDouble(&ok);
+    if (ok)
+        return value;
+    SdaiADB typed = 0;
+    double number = fallback;
+    if (instance && sdaiGetAttrBN(instance, name, sdaiADB, &typed) && typed)
+        sdaiGetADBValue(typed, sdaiREAL, &number);
+    return number;
+}
+
+QList<SdaiInstance> aggregateInstances(SdaiAggr aggregate)
+{
+    QList<SdaiInstance> result;
+    const SdaiInteger count = aggregate ? sdaiGetMemberCount(aggregate) : 0;
+    for (SdaiInteger i = 0; i < count; ++i) {
+        SdaiInstance member = 0;
+        engiGetAggrElement(aggregate, i, sdaiINSTANCE, &member);
+        result.append(member);
+    }
+    return result;
+}
+
+SdaiAggr attributeAggregate(SdaiInstance instance, const char* name)
+{
+    SdaiAggr aggregate = 0;
+    if (instance)
+        sdaiGetAttrBN(instance, name, sdaiAGGR, &aggregate);
+    return aggregate;
+}
+
+QList<SdaiInstance> attributeInstances(SdaiInstance instance, const char* name)
+{
+    return aggregateInstances(attributeAggregate(instance, name));
+}
+
+QList<SdaiInstance> extentInstances(SdaiModel model, const char* entityName)
+{
+    return aggregateInstances(sdaiGetEntityExtentBN(model, entityName));
+}
+
 SdaiInstance firstInstanceOf(SdaiModel model, const char* entityName)
 {
     const SdaiAggr extent = sdaiGetEntityExtentBN(model, entityName);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "datamodelIFC/DataIFCEngine.h"
 #include "datamodelIFC/Factory.h"
+#include "platform/ifcengine/engine.h"
 
 #include <QFile>
 #include <QString>
@@ -17,6 +19,31 @@ class OwningFactory : public Factory
 {
 public:
     ~OwningFactory() override { deleteModel(); }
+};
+
+/// An IFC file of the test, opened with the tables of its schema and closed with the object.
+class OpenedIfcModel
+{
+public:
+    /// Writes the data lines under the schema identifier (unquoted, e.g. IFC4) and opens them.
+    OpenedIfcModel(const QString& schema, const QStringList& dataLines);
+    ~OpenedIfcModel()
+    {
+        if (model)
+            ifcengine::sdaiCloseModel(model);
+    }
+    OpenedIfcModel(const OpenedIfcModel&) = delete;
+    OpenedIfcModel& operator=(const OpenedIfcModel&) = delete;
+
+    /// The instance of the file's line #n.
+    ifcengine::SdaiInstance line(std::int64_t n) const
+    {
+        return ifcengine::internalGetInstanceFromP21Line(model, n);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    ifcengine::SdaiModel model = 0;
 };
 
 } // namespace datamodelIFC::testing
@@ -49,4 +76,13 @@ inline QString writeIfcFile(const QTemporaryDir& dir, const QString& name, const
     if (file.open(QIODevice::WriteOnly))
         file.write(text.toUtf8());
     return path;
+}
+
+inline datamodelIFC::testing::OpenedIfcModel::OpenedIfcModel(
+    const QString& schema, const QStringList& dataLines)
+    : path(writeIfcFile(dir, QStringLiteral("test.ifc"),
+        ifcFileText(QLatin1Char('\'') + schema + QLatin1Char('\''), dataLines)))
+{
+    ifcengine::setStringUnicode(1);
+    model = DataIFCEngine::openModel(path, DataIFCEngine::schemaFileName(schema.toUpper()));
 }

@@ -62,6 +62,8 @@ private slots:
     void headerSchemaIsUpperCasedAndJoined_data();
     void headerSchemaIsUpperCasedAndJoined();
     void cancelKeepsTheRootContainer();
+    void phasesRunInOrderUntilCancelled_data();
+    void phasesRunInOrderUntilCancelled();
 };
 
 void TestIfcImport::initTestCase()
@@ -278,6 +280,49 @@ void TestIfcImport::cancelKeepsTheRootContainer()
     QCOMPARE(import.result.message(), QStringLiteral("Aborted"));
     QVERIFY(import.factory.model());
     QVERIFY(import.factory.projectContainer());
+    QVERIFY(!import.engine.context());
+}
+
+void TestIfcImport::phasesRunInOrderUntilCancelled_data()
+{
+    QTest::addColumn<int>("cancelAfterReports");
+    QTest::addColumn<QStringList>("phases");
+    QTest::addColumn<int>("code");
+    const QStringList reading = { "Parsing units ...", "Parsing types ...",
+        "Parsing surface styles ...", "Parsing objects ...", "Parsing geometry ..." };
+    QTest::newRow("to the end") << 0 << (reading + QStringList { "Parsing hierarchy ..." }) << 1;
+    QTest::newRow("cancel before the first object") << 2 << reading << 0;
+}
+
+void TestIfcImport::phasesRunInOrderUntilCancelled()
+{
+    QFETCH(int, cancelAfterReports);
+    QFETCH(QStringList, phases);
+    QFETCH(int, code);
+
+    class CancelAfter : public testSupport::RecordingProgress
+    {
+    public:
+        int reports = 0;
+        bool isCanceled() const override { return reports > 0 && fractions.size() >= reports; }
+    };
+    Import import;
+    CancelAfter sink;
+    sink.reports = cancelAfterReports;
+    QTemporaryDir dir;
+    const QString path = writeIfcFile(dir, "p.ifc",
+        ifcFileText("'IFC4'",
+            projectWithUnits({}, {})
+                << "#102=IFCBUILDINGELEMENTPROXY('1hqIFTRjfV6AWq_bMtnZwI',$,'X',$,$,$,$,$,$);"));
+    import.engine.importFile(import.result, &import.factory, path, &sink);
+    QCOMPARE(import.result.code, code);
+    QStringList seen;
+    for (const QString& line : qAsConst(sink.lines)) {
+        if (line.startsWith(QLatin1String("Parsing ")))
+            seen << line;
+    }
+    QCOMPARE(seen, phases);
+    QVERIFY(sink.lines.endsWith(QStringLiteral("... done.")));
     QVERIFY(!import.engine.context());
 }
 

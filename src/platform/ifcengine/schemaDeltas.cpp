@@ -13,8 +13,9 @@ constexpr std::uint8_t kReal = 9;
 constexpr std::uint8_t kString = 10;
 } // namespace
 
-// IFC4X1 adds the alignment entities (horizontal and vertical 2D alignment, its curve segments,
-// linear placement and referents) and puts IfcGrid under the new IfcPositioningElement.
+// IFC4X1 adds the alignment entities (horizontal and vertical 2D alignment, its curve segments
+// with the clothoidal arc that files of its drafts use, linear placement and referents) and puts
+// IfcGrid under the new IfcPositioningElement.
 const SchemaDelta& ifc4x1Delta()
 {
     static const SchemaDelta delta {
@@ -73,6 +74,12 @@ const SchemaDelta& ifc4x1Delta()
             { "IfcCircularArcSegment2D", "IfcCurveSegment2D",
                 { { "Radius", "IFCPOSITIVELENGTHMEASURE", kReal, false, 0 },
                     { "IsCCW", "IFCBOOLEAN", kBoolean, false, 0 } },
+                {} },
+            { "IfcClothoidalArcSegment2D", "IfcCurveSegment2D",
+                { { "StartRadius", "IFCPOSITIVELENGTHMEASURE", kReal, true, 0 },
+                    { "IsCCW", "IFCBOOLEAN", kBoolean, false, 0 },
+                    { "IsEntry", "IFCBOOLEAN", kBoolean, false, 0 },
+                    { "ClothoidConstant", "IFCREAL", kReal, false, 0 } },
                 {} },
             { "IfcLineSegment2D", "IfcCurveSegment2D", {}, {} },
             { "IfcTransitionCurveSegment2D", "IfcCurveSegment2D",
