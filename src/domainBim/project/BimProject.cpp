@@ -225,6 +225,7 @@ void BimProject::resetProject()
     m_propertyTypeModel->bookmarks().clear();
     m_propertyTypeModel->setAllPropertyTypesActive(true);
     m_tempValues.clear();
+    m_scriptsAllowed = false;
 }
 
 void BimProject::deleteObjects(const QList<model::IObject*>& objects,

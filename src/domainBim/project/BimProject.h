@@ -132,6 +132,14 @@ public:
     void setApplicationConfig(ApplicationConfig* config);
     ApplicationConfig* applicationConfig() const { return m_applicationConfig; }
 
+    // Scripts that came with the project.
+
+    /// Whether the project's own programs (property programs and the like) may run. The
+    /// application sets it once the user has allowed them for this project, or for a project
+    /// the user creates; false until then and again after a reset.
+    bool scriptsAllowed() const { return m_scriptsAllowed; }
+    void setScriptsAllowed(bool allowed) { m_scriptsAllowed = allowed; }
+
     // Databases and network.
 
     /// The one network access manager of the project, made on the first call.
@@ -159,7 +167,8 @@ public:
     /// order.
     void domainProjects(QList<model::IProject*>& out, int domainMask) const override;
     /// The interface's own reset, then the property-type bookmarks are cleared, every type of
-    /// every domain is made active again and the temporary values go.
+    /// every domain is made active again, the temporary values go and scripts are no longer
+    /// allowed.
     void resetProject() override;
     /// Takes the elements out of every domain project and deletes those some project held; the
     /// list keeps the others.
@@ -237,6 +246,7 @@ private:
     std::unique_ptr<Duvur4U> m_duvur4U;
     std::unique_ptr<domainQA::AttributeCheckModel> m_attributeCheckModel;
     QVariantMap m_tempValues;
+    bool m_scriptsAllowed = false;
 };
 
 } // namespace domainBim

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "domainActivities/IActivityTools.h"
+#include "domainBim/project/CalculationConfig.h"
 
 namespace domainBim {
 
@@ -18,9 +19,13 @@ public:
     { }
 
     BimProject* project() const { return m_project; }
+    /// The schedule calculation configuration, read from and written to the global folder.
+    CalculationConfig& calculationConfig() { return m_calculationConfig; }
+    const CalculationConfig& calculationConfig() const { return m_calculationConfig; }
 
 private:
     BimProject* m_project;
+    CalculationConfig m_calculationConfig;
 };
 
 } // namespace domainBim

@@ -6,6 +6,7 @@
 #include "model/objects/IContainer.h"
 #include "model/objects/IContainerObject.h"
 #include "model/project/IProject.h"
+#include "model/project/timeLimitedScript.h"
 #include "model/values/IProperty.h"
 #include "model/values/dataTypes.h"
 #include "model/values/delimitedTexts.h"
@@ -17,8 +18,8 @@
 #include <QLocale>
 #include <QScriptContext>
 #include <QScriptEngine>
+#include <QScriptProgram>
 #include <QScriptValue>
-#include <QTimer>
 
 #include <cmath>
 
@@ -38,8 +39,6 @@ const QString sumLinkedText = QStringLiteral("=SUM_LINKED");
 /// Formulas naming geometry values can only be evaluated by the geometry project.
 const QString geometryMark = QStringLiteral("##geometry");
 constexpr int geometryDomain = 1;
-/// How often a running script lets the event loop run, so that its time limit can fire.
-constexpr int scriptEventInterval = 20;
 
 QString tr(const char* text) { return QCoreApplication::translate(context, text); }
 
@@ -649,25 +648,12 @@ QVariant ProjectFormulas::runScript(const QString& program, QString* failure)
 {
     QScriptEngine* engine = m_project.scriptEngine();
     bool timedOut = false;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, [&] {
-        timedOut = true;
-        engine->abortEvaluation();
-    });
-    // The engine lets the event loop run now and then while a script runs, which is what lets
-    // the timer stop a script that never ends.
-    const int previousInterval = engine->processEventsInterval();
-    engine->setProcessEventsInterval(scriptEventInterval);
-    limit.start(m_scriptTimeLimit);
-
     // A context of its own keeps the formula's variables from leaking into the next one.
     engine->pushContext();
-    const QScriptValue value = engine->evaluate(program, QString(), 1);
+    const QScriptValue value = evaluateWithTimeLimit(
+        *engine, QScriptProgram(program, QString(), 1), m_scriptTimeLimit, &timedOut);
     engine->popContext();
 
-    limit.stop();
-    engine->setProcessEventsInterval(previousInterval);
     if (timedOut) {
         engine->clearExceptions();
         *failure = tr("Evaluation stopped after %1 ms").arg(m_scriptTimeLimit);
