@@ -73,6 +73,7 @@ private slots:
     void backgroundColours();
     void nothingRunsUntilScriptsAreAllowed();
     void endlessProgramIsStopped();
+    void programsMayAskForOtherScriptedValues();
     void removedElementsLeaveTheCaches();
     void scriptTypesBelongToTheProvidersDomain();
     void scriptTypesAreNotWritable();
@@ -245,6 +246,29 @@ void TestScriptProperties::endlessProgramIsStopped()
             ->value()
             .toString(),
         QStringLiteral("done"));
+}
+
+void TestScriptProperties::programsMayAskForOtherScriptedValues()
+{
+    Fixture fixture;
+    fixture.add("Nested", model::DataTypeString,
+        "orvaneThis.ID() == 'S' ? orvaneAPI.getPropertyValueAsString('C', 'Nested', 'xs:string', "
+        "false) + '/' + orvaneThis.name() : 'top'");
+    QCOMPARE(
+        fixture.provider->property(fixture.surface, "Nested", model::DataTypeString, true, nullptr)
+            ->value()
+            .toString(),
+        QStringLiteral("top/wall"));
+
+    // A program asking for its own value gets none instead of recursing.
+    fixture.add("Self", model::DataTypeString,
+        "'<' + orvaneAPI.getPropertyValueAsString(orvaneThis.ID(), 'Self', 'xs:string', false) "
+        "+ '>'");
+    QCOMPARE(
+        fixture.provider->property(fixture.surface, "Self", model::DataTypeString, true, nullptr)
+            ->value()
+            .toString(),
+        QStringLiteral("<>"));
 }
 
 void TestScriptProperties::removedElementsLeaveTheCaches()
