@@ -189,7 +189,7 @@ public:
     /// The viewpoint whose redlining is drawn over the view; not owned, may be null.
     xQGLView* redliningViewpoint() const { return m_redliningViewpoint; }
     /// Who answers the questions of saveViewpointGui; not owned. Without one no name can be
-    /// asked for, and an existing viewpoint is overwritten.
+    /// asked for, so saveViewpointGui without a name warns and saves nothing.
     void setViewpointQuestions(IViewpointQuestions* questions) { m_viewpointQuestions = questions; }
     /// Copies camera, thumbnails (the picture fitted to 100 x 100 and to 400 x 400), clipping
     /// planes and clipping options into the viewpoint; with writeImage the model stores the
