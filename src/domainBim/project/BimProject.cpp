@@ -246,41 +246,13 @@ void BimProject::deleteObjects(const QList<model::IObject*>& objects,
 void BimProject::removeElements(QList<model::Element*>& elements, bool flag)
 {
     Q_UNUSED(flag)
-    QSet<model::Element*> removed;
-    QHash<QString, QSet<model::IProperty*>> removedValues;
-    deleteObjects(QList<model::IObject*>(elements.cbegin(), elements.cend()), removed,
-        removedValues, nullptr);
-    QList<model::Element*> left;
-    for (model::Element* element : qAsConst(elements)) {
-        if (!removed.contains(element))
-            left.append(element);
-    }
-    elements = left;
-    QSet<model::IProperty*> values;
-    for (const QSet<model::IProperty*>& set : qAsConst(removedValues))
-        values.unite(set);
-    qDeleteAll(removed);
-    qDeleteAll(values);
+    removeElements(elements, nullptr);
 }
 
 void BimProject::removeModel(model::IModel* model, bool flag)
 {
     Q_UNUSED(flag)
-    if (Document* document = m_documentModel->documentForModel(model)) {
-        m_documentModel->removeDocument(document);
-        return;
-    }
-    QList<model::IProject*> projects;
-    domainProjects(projects, model::DomainAll);
-    for (model::IProject* project : qAsConst(projects)) {
-        if (!project->models().contains(model))
-            continue;
-        project->startHierarchyReset();
-        project->removeModel(model);
-        delete model;
-        project->finishHierarchyReset();
-        return;
-    }
+    removeDomainModel(model);
 }
 
 void BimProject::beginHierarchyResets()

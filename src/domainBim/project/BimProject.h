@@ -7,13 +7,18 @@
 #include "model/project/IGlobalProject.h"
 #include "model/project/IProjectObserver.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
 
 class QNetworkAccessManager;
+class QTextStream;
 
 namespace db {
 class IDatabase;
@@ -36,8 +41,10 @@ class AttributeCheckModel;
 }
 
 namespace model {
+class Filter;
 class IObject;
 class PropertyTypeModel_Model;
+struct vqiPropertyData;
 } // namespace model
 
 namespace xqtgl {
@@ -66,6 +73,8 @@ class DomainRdbms;
 class DomainResources;
 class DomainTypes;
 class Duvur4U;
+struct ImportOptionsProperties;
+struct PropertyExportOptions;
 
 /// One whole BIM project in memory: one domain object per domain (geometry, activities,
 /// building structure, bill of quantities, types, process components, documents, QA, clash
@@ -173,8 +182,7 @@ public:
     /// Takes the elements out of every domain project and deletes those some project held; the
     /// list keeps the others.
     void removeElements(QList<model::Element*>& elements, bool flag) override;
-    /// Removes the model from the project and deletes it: through its document entry when it
-    /// has one, else out of its domain project.
+    /// removeDomainModel.
     void removeModel(model::IModel* model, bool flag) override;
     void beginHierarchyResets() override;
     void endHierarchyResets() override;
@@ -187,6 +195,85 @@ public:
     /// are handed to the caller) and tells the element-reference observers.
     void deleteObjects(const QList<model::IObject*>& objects, QSet<model::Element*>& removed,
         QHash<QString, QSet<model::IProperty*>>& removedValues, basic::IProgress* progress);
+
+    // Operations across the domains: lookups walk the domain projects of the mask in domain
+    // order and the first that answers wins; they give null, 0 or an empty list when none does.
+
+    /// The element of the ID in the first domain project of the mask that holds it; the mask
+    /// then becomes that project's domain bit, and stays as it was when none holds it.
+    model::Element* findObject(const QString& id, int& domainMask) const;
+    /// The domain bit of the first domain project that holds the ID; 0 when none does.
+    int domainTypeOfObject(const QString& id) const;
+    /// findObject with the project that holds the element; both null when none does.
+    QPair<model::Element*, model::IProject*> findObjectWithProject(
+        const QString& id, int domainMask) const;
+    /// The first project of the list that holds the ID.
+    static model::Element* findObjectInProjects(
+        const QList<model::IProject*>& projects, const QString& id);
+    /// The elements of each domain project of the mask, project after project (the order
+    /// within a project is not defined).
+    QList<model::Element*> allElements(int domainMask) const;
+    QList<model::Element*> unselectedElements(int domainMask) const;
+    QList<model::Element*> visibleElements(int domainMask) const;
+    /// The models of the domain projects of the mask, project after project.
+    QList<model::IModel*> modelsOfDomains(int domainMask) const;
+    /// The first model of any domain with the ID.
+    model::IModel* modelById(const QString& id) const;
+    /// The first model of any domain whose repository holds the element ID.
+    model::IModel* modelContainingElement(const QString& elementId) const;
+    QStringList modelIds(int domainMask) const;
+
+    /// A new empty model of the domain under its translated default name ("newTaskModel",
+    /// "newDocModel", ...); null for geometry, quantity take-off and combined masks.
+    model::IModel* createDomainModel(int domainType);
+    /// Removes the model from the project and deletes it: through its document entry when it
+    /// has one; otherwise its elements, its root and, for a geometry model, its materials go
+    /// first and the colour scheme in use is applied again. A model no domain project holds is
+    /// left alone.
+    void removeDomainModel(model::IModel* model);
+    /// removeElements, telling the sink (when given) what it does.
+    void removeElements(QList<model::Element*>& elements, basic::IProgress* progress);
+
+    /// Appends to result the objects whose value of the pattern's property (or name, for
+    /// "_OBJECT_NAME_") matches any of the pattern's values, as the first domain project of the
+    /// mask that has a value reports it; inherit is passed to those lookups. Sends "Check %1 /
+    /// %2" to the project's sink every 500 objects.
+    virtual void checkAttributes(const model::Filter& pattern,
+        const QList<model::IObject*>& objects, QList<model::IObject*>& result, bool inherit,
+        int domainMask);
+
+    // Scratch values of scripts, kept while the project is open.
+
+    QVariant tempValue(const QString& key) const { return m_tempValues.value(key); }
+    void setTempValue(const QString& key, const QVariant& value) { m_tempValues[key] = value; }
+    void clearTempValues() { m_tempValues.clear(); }
+    /// In ascending order.
+    QStringList tempValueKeys() const { return m_tempValues.keys(); }
+
+    // Property exchange: values from outside under an import policy, property list documents.
+
+    /// Writes one imported value onto the element under the options' target and policy.
+    bool setPropertyValueWithPolicy(model::Element* element, const QString& name, int dataType,
+        const QString& unit, model::IProject* domainProject, const QVariant& value,
+        const ImportOptionsProperties& options, QTextStream* log);
+    /// Reads a property list document into the project; result 1 done, -3 a value could not
+    /// be written, -4 aborted, -6 not a property list.
+    void importPropertiesFromJson(int& result, const ImportOptionsProperties& options,
+        const QVariantMap& document, basic::IProgress* progress, QTextStream* log);
+    /// Applies one property read from a model file to the geometry element of its ID (or of
+    /// the options' namespace and the ID); false, with a log line, when there is none.
+    bool applyPropertyDefinition(const ImportOptionsProperties& options,
+        const model::vqiPropertyData& definition, QTextStream* log);
+    /// The elements and property types per domain bit that a property list export takes.
+    void collectPropertyExportScope(const PropertyExportOptions& options,
+        QHash<int, QSet<model::Element*>>& elements,
+        QHash<int, QSet<model::PropertyTypeKey>>& types, basic::IProgress* progress);
+    /// Writes the property list document of the scope into document and returns it; error
+    /// becomes -4 when the sink aborts.
+    QVariantMap& exportPropertiesToJson(QVariantMap& document, basic::ErrorCode& error,
+        const QHash<int, QSet<model::Element*>>& elements,
+        const QHash<int, QSet<model::PropertyTypeKey>>& types, const PropertyExportOptions& options,
+        QTextStream* log, basic::IProgress* progress);
 
     // As the observer of every domain project: each notice counts up the version number.
 
