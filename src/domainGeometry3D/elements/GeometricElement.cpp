@@ -8,6 +8,8 @@
 
 #include <QVector>
 
+#include <atomic>
+
 namespace domainGeometry3D {
 
 namespace {
@@ -24,6 +26,11 @@ QVector<geometry2D::Point> planPoints(const std::vector<geometry3D::Point>& poin
     return result;
 }
 
+/// The last geometry stamp given out; stamps are never reused.
+std::atomic<std::uint64_t> lastGeometryStamp { 0 };
+
+std::uint64_t nextGeometryStamp() { return ++lastGeometryStamp; }
+
 QVector<geometry3D::Point> pointVector(const std::vector<geometry3D::Point>& points)
 {
     return QVector<geometry3D::Point>(points.begin(), points.end());
@@ -36,6 +43,7 @@ GeometricElement::GeometricElement(
     model::IContainer* parent, const QString& id, const QString& name)
     : GeometryBoundedElement(parent, id, name)
     , model::IContainer(nullptr)
+    , m_geometryStamp(nextGeometryStamp())
 { }
 
 GeometricElement::~GeometricElement() = default;
@@ -55,6 +63,7 @@ bool GeometricElement::acceptsDropOnProperty(const model::PropertyTypeKey& colum
 
 void GeometricElement::computeBoundingBox()
 {
+    markGeometryChanged();
     geometry3D::BoundingBox& box = ensureBoundingBox();
     box.clear();
     for (const geometry3D::Point& p : m_points)
@@ -83,6 +92,7 @@ geometry2D::OBB GeometricElement::computeOBB2DWithStep(double eps)
 
 void GeometricElement::transform(const geometry3D::STR& transformation)
 {
+    markGeometryChanged();
     for (geometry3D::Point& p : m_points)
         transformation.apply(p);
     GeometryBoundedElement::transform(transformation);
@@ -113,6 +123,7 @@ QList<geometry3D::Point*> GeometricElement::pointList()
 
 void GeometricElement::permuteAxes(int ix, int iy, int iz)
 {
+    markGeometryChanged();
     for (geometry3D::Point& p : m_points)
         p.reorderAxes(ix, iy, iz);
 }
@@ -195,7 +206,10 @@ void GeometricElement::setMaterialChangedCallback(void* context, MaterialChanged
 
 void GeometricElement::setPoints(std::vector<geometry3D::Point> points)
 {
+    markGeometryChanged();
     m_points = std::move(points);
 }
+
+void GeometricElement::markGeometryChanged() { m_geometryStamp = nextGeometryStamp(); }
 
 } // namespace domainGeometry3D

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QVariantMap>
 
+#include <cstdint>
+
 #include <vector>
 
 class QPainter;
@@ -113,6 +115,16 @@ public:
     /// Installed by the scene graph; both null after construction.
     void setMaterialChangedCallback(void* context, MaterialChangedCallback callback);
 
+    /// A number that changes with every change of the element's points or mesh and that no
+    /// other element, living or deleted, ever had: values computed from the geometry and kept
+    /// elsewhere stay valid while it stays the same, even when a new element takes the address
+    /// of a deleted one.
+    std::uint64_t geometryStamp() const { return m_geometryStamp; }
+    /// Gives the element a new stamp. The element calls it itself when it replaces or moves its
+    /// points, recomputes its box or normals, or changes its triangles; code that edits points
+    /// in place calls computeBoundingBox afterwards, which does it.
+    void markGeometryChanged();
+
 protected:
     /// Replaces the vertex array; the bounding volumes are left to the caller.
     void setPoints(std::vector<geometry3D::Point> points);
@@ -127,6 +139,7 @@ private:
     void applyCurrentMaterial();
 
     std::vector<geometry3D::Point> m_points;
+    std::uint64_t m_geometryStamp;
 };
 
 } // namespace domainGeometry3D

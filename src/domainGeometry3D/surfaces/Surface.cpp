@@ -336,6 +336,7 @@ void Surface::updateRenderData(Material* material)
 
 int Surface::addTriangle(int a, int b, int c)
 {
+    markGeometryChanged();
     const TriangleIndex triangle(a, b, c);
     m_triangleNormals.append(normalOf(triangle));
     m_triangles.append(triangle);
@@ -450,6 +451,7 @@ int Surface::addFace(const QVector<int>& triangles)
 
 int Surface::appendFace(const QVector<int>& triangles)
 {
+    markGeometryChanged();
     QVector<int> existing;
     existing.reserve(triangles.size());
     for (const int t : triangles) {
@@ -467,6 +469,7 @@ int Surface::appendFace(const QVector<int>& triangles)
 
 void Surface::updateLooseTriangles()
 {
+    markGeometryChanged();
     m_looseTriangles.clear();
     for (int t = 0; t < m_triangleOwners.size(); ++t) {
         const qint32 owner = m_triangleOwners.at(t);
@@ -507,6 +510,7 @@ void Surface::clearMesh()
 
 void Surface::resetMesh()
 {
+    markGeometryChanged();
     m_triangles.clear();
     m_triangleNormals.clear();
     m_triangleOwners.clear();
@@ -581,6 +585,9 @@ void Surface::faceVertices(QList<Point*>& vertices, int face)
 
 void Surface::setClosedShellResult(ClosedShellState state, int code)
 {
+    // Resetting the cached answer is how callers say that they changed the triangles.
+    if (state == ShellUnknown)
+        markGeometryChanged();
     m_closedShellState = state;
     m_closedShellCode = code;
 }
@@ -633,6 +640,7 @@ void Surface::computeTriangleNormals()
 
 void Surface::computeNormals()
 {
+    markGeometryChanged();
     for (int t = 0; t < m_triangles.size(); ++t)
         m_triangleNormals[t] = normalOf(m_triangles.at(t));
 }
@@ -775,6 +783,7 @@ void Surface::swapCorners(int triangle, int cornerB, int cornerC)
     if (triangle < 0 || triangle >= m_triangles.size() || cornerB < 0 || cornerB > 2 || cornerC < 0
         || cornerC > 2)
         return;
+    markGeometryChanged();
     TriangleIndex& corners = m_triangles[triangle];
     std::swap(corners[cornerB], corners[cornerC]);
     for (float& value : m_triangleNormals[triangle])
