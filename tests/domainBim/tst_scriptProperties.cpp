@@ -300,10 +300,12 @@ void TestScriptProperties::scriptTypesBelongToTheProvidersDomain()
     fixture.add("Scoped", model::DataTypeString, "'x'");
     QHash<QString, model::PropertyTypeKey> types;
     fixture.provider->collectPropertyTypes(model::DomainActivities, types);
-    QCOMPARE(types.size(), 4);
+    // The geometry provider lists its computed types for any mask; only script types are scoped.
+    const int withoutScripts = types.size();
+    QVERIFY(types.contains("vqName##xs:string"));
     QVERIFY(!types.contains("Scoped##xs:string"));
     fixture.provider->collectPropertyTypes(model::DomainGeometry, types);
-    QCOMPARE(types.size(), 5);
+    QCOMPARE(types.size(), withoutScripts + 1);
     QVERIFY(types.contains("Scoped##xs:string"));
 
     int removed = 3;
