@@ -2,6 +2,8 @@
 #include "datamodelIFC/DataIFCEngine.h"
 
 #include "datamodelIFC/Factory.h"
+#include "datamodelIFC/ifcElements.h"
+#include "datamodelIFC/ifcMaterials.h"
 #include "datamodelIFC/ifcObjectTree.h"
 #include "datamodelIFC/ifcStyles.h"
 #include "datamodelIFC/ifcTessellation.h"
@@ -223,13 +225,80 @@ bool DataIFCEngine::readObjects(SdaiInstance project)
     collectIfcObjectsOfEntity(
         m_model, QStringLiteral("IfcRelSpaceBoundary"), defaultCircleSegments, m_factory, context);
     assignStyledItems(m_model, m_factory, context);
+    applyMaterialStyles(m_model, m_factory, context);
 
     message(tr("Parsing geometry ..."));
     if (!createGeometries(m_model, m_factory, context, *this) || isCanceled())
         return false;
     message(tr("Parsing hierarchy ..."));
     traverseIfcObject(m_model, project, context.rootItem.get(), m_factory, context, 0);
+    if (isCanceled() || !createElements())
+        return false;
+    readProperties();
+    closeModel();
     return !isCanceled();
+}
+
+bool DataIFCEngine::createElements()
+{
+    IfcImportContext& context = *m_context;
+    message(tr("Creating elements ..."));
+    model::IContainer* root = m_factory->projectContainer();
+    for (const auto& child : context.rootItem->children)
+        createTreeElements(root, child.get(), m_lengthFactor, m_factory, context);
+    if (isCanceled())
+        return false;
+
+    const domainBim::ImportOptions& options = m_factory->options();
+    const auto is = [&context](const IfcObject& object, const char* entity) {
+        const SdaiEntity handle = context.entity(entity);
+        return handle && object.entity == handle;
+    };
+    // Objects outside the spatial tree; the list may not grow while it is walked.
+    for (std::size_t i = 0; i < context.objects.size(); ++i) {
+        IfcObject& object = *context.objects[i];
+        if (object.created)
+            continue;
+        if (!options.readOpenings
+            && sdaiIsKindOfBN(object.instance, "IFCFEATUREELEMENTSUBTRACTION"))
+            continue;
+        if (!options.importAlignments && is(object, "IFCALIGNMENT"))
+            continue;
+        if (!options.importAnnotations && is(object, "IFCANNOTATION"))
+            continue;
+        if (is(object, "IFCRELSPACEBOUNDARY")) {
+            if (!options.importSpaceBoundaries)
+                continue;
+            createElement(m_factory->spaceBoundariesContainer(), nullptr, m_lengthFactor, m_factory,
+                context, object);
+            querySpaceBoundaryAttributes(m_model, object.instance);
+        } else if (object.hasGeometry() || options.readGenericObjects) {
+            createElement(m_factory->unreferencedObjectsContainer(), nullptr, m_lengthFactor,
+                m_factory, context, object);
+        }
+    }
+    return !isCanceled();
+}
+
+void DataIFCEngine::readProperties()
+{
+    message(tr("Creating properties ..."));
+    const QString item = QStringLiteral("- ");
+    message(item + tr("Reading Layer Assignments ..."));
+    queryPropertiesFromPresentationLayerAssignments(m_model, ModelImport, progress());
+    message(item + tr("Reading Material Assignments ..."));
+    queryPropertiesFromRelAssociatesMaterial(m_model, ModelImport, progress());
+    message(item + tr("Reading Groups ..."));
+    queryPropertiesFromRelAssignsToGroup(m_model, ModelImport, progress());
+}
+
+void DataIFCEngine::closeModel()
+{
+    m_factory->removeIgnoredObjects(progress());
+    if (m_factory->options().removeEmptyContainers)
+        m_factory->removeEmptyContainers(progress());
+    message(tr("Post processing ..."));
+    m_factory->postProcess(progress());
 }
 
 void DataIFCEngine::readIfcClassification(

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "datamodelIFC/IfcImportContext.h"
+#include "datamodelIFC/ifcPropertyRecords.h"
 #include "datamodelIFC/ifcRecords.h"
 #include "datamodelIFC/ifcUnits.h"
 
@@ -10,12 +11,16 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace basic {
 class ErrorCode;
 class IProgress;
 } // namespace basic
+namespace model {
+struct vqiPropertyData;
+}
 
 namespace datamodelIFC {
 
@@ -59,6 +64,39 @@ public:
     /// The tables of the running import; null outside importFile.
     IfcImportContext* context() const { return m_context.get(); }
 
+    /// Where records go in PropertyImport mode: the open project's property setter. Without one
+    /// such records are dropped.
+    void setPropertySetter(std::function<void(const model::vqiPropertyData&)> setter)
+    {
+        m_propertySetter = std::move(setter);
+    }
+
+    // Property records of relations. Each pass hands its records to the related objects that
+    // were imported (see deliverProperties) and reports (i + 1) / n for relation i of n to the
+    // progress sink, when one is given.
+
+    /// The record of an IfcSimpleProperty under the prefix; false when it is not kept (no name,
+    /// or no value while the factory's options do not read empty properties).
+    bool convertFromIfcSimpleProperty(ifcengine::SdaiModel model, ifcengine::SdaiInstance property,
+        IfcPropertyData& record, const QString& prefix) const;
+    /// Appends the properties of one material definition, thicknesses in metres.
+    void queryPropertiesFromMaterial(ifcengine::SdaiModel model, ifcengine::SdaiInstance material,
+        IfcPropertyList& properties) const;
+    /// Material names, set names and layer thicknesses of every material association.
+    void queryPropertiesFromRelAssociatesMaterial(
+        ifcengine::SdaiModel model, eImportMode mode, basic::IProgress* progress);
+    /// "ifcLayer" and the on, frozen and blocked states of the products on each layer.
+    void queryPropertiesFromPresentationLayerAssignments(
+        ifcengine::SdaiModel model, eImportMode mode, basic::IProgress* progress);
+    /// "ifcZone" and "ifcSystem": the names of the zones and systems each object belongs to.
+    void queryPropertiesFromRelAssignsToGroup(
+        ifcengine::SdaiModel model, eImportMode mode, basic::IProgress* progress);
+    /// The boundary kinds of an imported space boundary as its properties, and its links to its
+    /// space and building element in the target project's link set (by ID while one of them is
+    /// not an element).
+    void querySpaceBoundaryAttributes(
+        ifcengine::SdaiModel model, ifcengine::SdaiInstance spaceBoundary);
+
 private:
     /// The root container of the project with its file and header properties.
     void createRootContainer(
@@ -66,8 +104,27 @@ private:
     void readUnits(ifcengine::SdaiInstance project);
     /// Object records, their tessellation and the spatial tree; false when the user cancelled.
     bool readObjects(ifcengine::SdaiInstance project);
+    /// Creates the elements of the spatial tree and of the objects outside it; false when the
+    /// user cancelled.
+    bool createElements();
+    /// The relation passes that give the elements their properties.
+    void readProperties();
+    /// Ignore rules, empty containers and the factory's post-processing.
+    void closeModel();
     /// Closes the model, releases the working tables and hands the progress sink back.
     void finish();
+    /// The element ID of an imported instance whose element the factory's model holds (any ID
+    /// without a factory); empty otherwise.
+    QString acceptedElementId(ifcengine::SdaiInstance instance) const;
+    /// Hands one record to the element: into the factory or through the property setter.
+    void deliverProperty(const QString& elementId, const IfcPropertyData& record, eImportMode mode);
+    /// Hands the records to every related object that was imported, type objects left out; an
+    /// object that was not imported gets the debug line "<operation> NO PROCESSED GUID FOUND
+    /// FOR OBJECT #n".
+    void deliverProperties(const QList<ifcengine::SdaiInstance>& objects,
+        const IfcPropertyList& records, eImportMode mode, const char* operation);
+    /// Thicknesses of the file in metres.
+    double lengthScale() const;
 
     Factory* m_factory = nullptr;
     ifcengine::SdaiModel m_model = 0;
@@ -76,6 +133,7 @@ private:
     IfcProjectUnits m_units;
     double m_lengthFactor = 1.0;
     std::unique_ptr<IfcImportContext> m_context;
+    std::function<void(const model::vqiPropertyData&)> m_propertySetter;
 };
 
 } // namespace datamodelIFC

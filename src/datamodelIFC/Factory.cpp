@@ -122,6 +122,21 @@ template <typename T> T* Factory::keep(T* element)
     return element;
 }
 
+QString Factory::uniqueElementId(const QString& id) const
+{
+    const auto taken = [this](const QString& candidate) {
+        return m_objects.contains(candidate)
+            || (model() && model()->repository().findElement(candidate));
+    };
+    if (!taken(id))
+        return id;
+    for (int i = 1;; ++i) {
+        const QString candidate = id + QLatin1Char(':') + QString::number(i);
+        if (!taken(candidate))
+            return candidate;
+    }
+}
+
 GeometricContainer* Factory::createProjectContainer(const QString& id, const QString& name)
 {
     if (!model())

@@ -53,6 +53,10 @@ public:
 
     /// Every container and element made by startContainer and the create operations, by ID.
     const QHash<QString, model::Element*>& objects() const { return m_objects; }
+    /// The ID, or when an element already has it the ID followed by ":1", ":2", ... whichever
+    /// comes first free. Every element of the model's repository counts as taken, also those
+    /// that objects() does not list (the project container, stations, alignments).
+    QString uniqueElementId(const QString& id) const;
     /// Every material made, by key (a default material's key is its name).
     const QHash<QString, domainGeometry3D::Material*>& materials() const { return m_materials; }
     domainGeometry3D::GeometricContainer* projectContainer() const { return m_projectContainer; }
