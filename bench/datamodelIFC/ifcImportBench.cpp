@@ -12,6 +12,8 @@
 #include "basic/ErrorCode.h"
 #include "basic/IProgress.h"
 
+#include "support/processMemory.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,24 +26,8 @@
 
 namespace {
 
-long statusKb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(static_cast<int>(qstrlen(key))).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
+using benchSupport::resetPeak;
+using benchSupport::statusKb;
 
 /// Notes the time of every log line, so that each phase's time is the gap to the next line.
 class PhaseClock : public basic::IProgress

@@ -14,6 +14,8 @@
 #include "platform/ifcengine/geometry/GeometryStore.h"
 #include "platform/ifcengine/geometry/engineGeometry.h"
 
+#include "support/processMemory.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -37,25 +39,8 @@ using namespace ifcengine;
 
 namespace {
 
-long statusKb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.startsWith(key))
-            return line.mid(static_cast<int>(qstrlen(key))).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
+using benchSupport::resetPeak;
+using benchSupport::statusKb;
 
 QString schemaFile(const QString& schema)
 {

@@ -24,7 +24,6 @@
 #include "geometry/geometry3D/alignmentCurves.h"
 #include "model/values/dataTypes.h"
 
-#include <QCoreApplication>
 #include <QtMath>
 
 #include <algorithm>
