@@ -7,19 +7,19 @@
 #include "datamodelIFC/ifcUnits.h"
 
 #include "basic/IProgressDelegate.h"
+#include "domainBim/imports/ImportOptionsProperties.h"
 #include "platform/ifcengine/engine.h"
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace basic {
 class ErrorCode;
 class IProgress;
 } // namespace basic
-namespace model {
-struct vqiPropertyData;
+namespace domainBim {
+class BimProject;
 }
 
 namespace datamodelIFC {
@@ -64,11 +64,13 @@ public:
     /// The tables of the running import; null outside importFile.
     IfcImportContext* context() const { return m_context.get(); }
 
-    /// Where records go in PropertyImport mode: the open project's property setter. Without one
-    /// such records are dropped.
-    void setPropertySetter(std::function<void(const model::vqiPropertyData&)> setter)
+    /// The open project that receives records in PropertyImport mode, with the options it
+    /// applies them by; without a project such records are dropped.
+    void setPropertyTarget(
+        domainBim::BimProject* project, const domainBim::ImportOptionsProperties& options)
     {
-        m_propertySetter = std::move(setter);
+        m_propertyProject = project;
+        m_propertyOptions = options;
     }
 
     // Property records of relations. Each pass hands its records to the related objects that
@@ -133,7 +135,8 @@ private:
     IfcProjectUnits m_units;
     double m_lengthFactor = 1.0;
     std::unique_ptr<IfcImportContext> m_context;
-    std::function<void(const model::vqiPropertyData&)> m_propertySetter;
+    domainBim::BimProject* m_propertyProject = nullptr;
+    domainBim::ImportOptionsProperties m_propertyOptions;
 };
 
 } // namespace datamodelIFC

@@ -9,6 +9,7 @@
 
 #include "basic/IProgress.h"
 #include "basic/units.h"
+#include "domainBim/project/BimProject.h"
 #include "domainGeometry3D/model/Model.h"
 #include "domainGeometry3D/project/Project.h"
 #include "model/links/ObjectToObjectSet.h"
@@ -99,8 +100,8 @@ void DataIFCEngine::deliverProperty(
             m_factory->createProperty(data);
         break;
     case PropertyImport:
-        if (m_propertySetter)
-            m_propertySetter(data);
+        if (m_propertyProject)
+            m_propertyProject->applyPropertyDefinition(m_propertyOptions, data, nullptr);
         break;
     default:
         qDebug("<%s> UNKOWN IMPORT MODE", "deliverProperty");
