@@ -135,6 +135,7 @@ private slots:
     void annotationTextsKeepToTheFontSize_data();
     void annotationTextsKeepToTheFontSize();
     void alignmentGetsStationsAndElements();
+    void profileBecomesGradientSplitBySegment();
     void shortSpiralEnds();
     void alignmentValuesAreInMetres();
     void profileSharesPointsBetweenSegments();
@@ -406,6 +407,44 @@ void TestIfcElements::alignmentGetsStationsAndElements()
         QVERIFY(dynamic_cast<domainGeometry3D::ObjectAlignment*>(
             scene.element(id + ":L" + QString::number(j))));
     QVERIFY(!scene.element(id + ":L4"));
+}
+
+void TestIfcElements::profileBecomesGradientSplitBySegment()
+{
+    Scene scene;
+    IfcObject& road = scene.object(16, QStringLiteral("Road"));
+    road.horizontalSegments << lineSegment(scene.context, 0, 100);
+    datamodelIFC::IfcVerticalSegmentRecord up;
+    up.entity = scene.context.entity("IFCALIGNMENT2DVERSEGLINE");
+    up.startDistAlong = 10.0;
+    up.horizontalLength = 40.0;
+    up.startHeight = 10.0;
+    up.startGradient = 0.02;
+    datamodelIFC::IfcVerticalSegmentRecord down = up;
+    down.startDistAlong = 50.0;
+    down.startHeight = 10.8;
+    down.startGradient = -0.02;
+    road.verticalSegments << up << down;
+    scene.create(road);
+
+    const QString id = QStringLiteral("0ROAD00000000000000000:G");
+    auto* gradient = dynamic_cast<domainGeometry3D::ObjectAlignment*>(scene.element(id));
+    QVERIFY(gradient);
+    QCOMPARE(scene.value(id, "Alignment:StationStart", model::DataTypeDouble).toDouble(), 10.0);
+    const double length = scene.value(id, "Alignment:Length", model::DataTypeDouble).toDouble();
+    QVERIFY(std::abs(length - gradient->length()) < 1e-12);
+    const int segments = gradient->segments().size();
+    QVERIFY(segments >= 1);
+    for (int j = 0; j < segments; ++j)
+        QVERIFY(dynamic_cast<domainGeometry3D::ObjectAlignment*>(
+            scene.element(id + ":L" + QString::number(j))));
+    const QString last = id + ":P" + QString::number(segments);
+    QVERIFY(scene.element(id + ":P0"));
+    QVERIFY(scene.element(last));
+    QVERIFY(!scene.element(id + ":P" + QString::number(segments + 1)));
+    QVERIFY(std::abs(scene.value(last, "Alignment:Station", model::DataTypeDouble).toDouble()
+                - (gradient->stationStart() + gradient->length()))
+        < 1e-9);
 }
 
 void TestIfcElements::shortSpiralEnds()

@@ -119,6 +119,8 @@ private slots:
     void halfTransparentStyleReachesTheMaterial();
     void cancelWhileReadingGeometryKeepsTheRoot();
     void secondImportStartsAfresh();
+    void looseOpeningNeedsTheOption_data();
+    void looseOpeningNeedsTheOption();
 };
 
 void TestIfcImportModel::houseBecomesTreeOfElementsInMetres()
@@ -227,6 +229,48 @@ void TestIfcImportModel::secondImportStartsAfresh()
     QCOMPARE(second.factory.objects().size(), first.factory.objects().size());
     for (const QString& id : second.factory.objects().keys())
         QVERIFY2(first.factory.objects().contains(id), qPrintable(id));
+}
+
+void TestIfcImportModel::looseOpeningNeedsTheOption_data()
+{
+    QTest::addColumn<bool>("readOpenings");
+    QTest::newRow("openings read") << true;
+    QTest::newRow("openings left out") << false;
+}
+
+void TestIfcImportModel::looseOpeningNeedsTheOption()
+{
+    QFETCH(bool, readOpenings);
+    QTemporaryDir dir;
+    const QString path = writeIfcFile(dir, QStringLiteral("o.ifc"),
+        ifcFileText(QStringLiteral("'IFC4'"),
+            projectWithUnits(
+                { QStringLiteral("#1=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);") }, QStringLiteral("#1"))
+                << "#4=IFCCARTESIANPOINT((0.,0.,0.));"
+                << "#5=IFCAXIS2PLACEMENT3D(#4,$,$);"
+                << "#6=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#5,$);"
+                << "#7=IFCCARTESIANPOINT((0.,0.));"
+                << "#8=IFCAXIS2PLACEMENT2D(#7,$);"
+                << "#9=IFCRECTANGLEPROFILEDEF(.AREA.,$,#8,1.,2.);"
+                << "#10=IFCDIRECTION((0.,0.,1.));"
+                << "#11=IFCEXTRUDEDAREASOLID(#9,#5,#10,3.);"
+                << "#12=IFCSHAPEREPRESENTATION(#6,'Body','SweptSolid',(#11));"
+                << "#13=IFCPRODUCTDEFINITIONSHAPE($,$,(#12));"
+                << "#14=IFCLOCALPLACEMENT($,#5);"
+                << "#15=IFCOPENINGELEMENT('0OPEN00000000000000000',$,'Hole',$,$,#14,#13,$,$);"));
+    Import import;
+    import.factory.options().readOpenings = readOpenings;
+    import.run(path);
+    QCOMPARE(import.result.code, 1);
+    auto* hole = dynamic_cast<Surface*>(import.repository().findElement("0OPEN00000000000000000"));
+    QCOMPARE(hole != nullptr, readOpenings);
+    if (!hole)
+        return;
+    QVERIFY(hole->isOpening());
+    auto* parent = dynamic_cast<model::Element*>(hole->parent());
+    QVERIFY(parent);
+    QCOMPARE(parent->name(), QStringLiteral("Unreferenced Objects"));
+    QVERIFY(std::abs(domainGeometry3D::computeVolume(*hole) - 6.0) < 1e-9);
 }
 
 QTEST_GUILESS_MAIN(TestIfcImportModel)
