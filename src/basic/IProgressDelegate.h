@@ -81,4 +81,22 @@ private:
     QVector<IProgress*> m_stack;
 };
 
+/// Makes a sink current on a delegate for one scope and takes it away again when the scope
+/// ends, also on early returns.
+class ProgressScope
+{
+public:
+    ProgressScope(IProgressDelegate& delegate, IProgress* sink)
+        : m_delegate(delegate)
+    {
+        m_delegate.pushProgress(sink);
+    }
+    ~ProgressScope() { m_delegate.popProgress(); }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    IProgressDelegate& m_delegate;
+};
+
 } // namespace basic

@@ -64,23 +64,6 @@ constexpr int fastValueProgressStep = 250;
 /// Proxies that stand for proxies are followed this deep; a longer chain counts as a loop.
 constexpr int maxProxyChain = 64;
 
-/// Makes the sink current for one entry point and takes it away again, also on early returns.
-class SinkScope
-{
-public:
-    SinkScope(basic::IProgressDelegate& delegate, basic::IProgress* sink)
-        : m_delegate(delegate)
-    {
-        m_delegate.pushProgress(sink);
-    }
-    ~SinkScope() { m_delegate.popProgress(); }
-    SinkScope(const SinkScope&) = delete;
-    SinkScope& operator=(const SinkScope&) = delete;
-
-private:
-    basic::IProgressDelegate& m_delegate;
-};
-
 QString joined(const QString& first, const QString& second)
 {
     return first + fieldSeparator + second;
@@ -118,22 +101,6 @@ QList<model::IContainerObject*> membersBelow(const Model& model)
         }
     }
     return out;
-}
-
-/// The tags a parent of the record tag may hold below it.
-bool mayHold(qint32 parentTag, qint32 childTag)
-{
-    switch (parentTag) {
-    case RootContainerTag:
-    case ContainerTag:
-        return true;
-    case ProxyTag:
-        return childTag != ContainerTag;
-    case SurfaceTag:
-        return childTag == SurfaceTag;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -182,7 +149,7 @@ void Vq2Writer::resetRun()
 bool Vq2Writer::write(
     const QList<Model*>& models, bool consolidated, QDataStream& stream, basic::IProgress* progress)
 {
-    const SinkScope sinkScope(*this, progress);
+    const basic::ProgressScope sinkScope(*this, progress);
     resetRun();
     m_consolidated = consolidated;
     m_translation = locationTranslation();

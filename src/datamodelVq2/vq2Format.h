@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QByteArray;
 class QDataStream;
 
 namespace datamodelVq2 {
@@ -35,6 +36,13 @@ enum ObjectTag : qint32 {
     PointTag = 11,
     AlignmentTag = 12
 };
+
+/// Whether the tag is one of an object record (a root container's is not).
+bool isObjectTag(qint32 tag);
+/// Whether a record of the parent tag may hold a child record of the child tag: a root container
+/// or a container any, a proxy any but a container, a surface only surfaces (its parts and
+/// openings).
+bool mayHold(qint32 parentTag, qint32 childTag);
 
 /// Tags of the element data records.
 enum DataTag : qint32 {
@@ -78,5 +86,10 @@ inline const QString consolidatedSourceFileName = QStringLiteral("---");
 /// Gives the stream the settings of the format: serialisation version 12 (as the files of the
 /// earlier releases), big-endian, doubles in double precision.
 void setUpStream(QDataStream& stream);
+
+/// The bytes of a stored model file as a stream reads them: uncompressed when they are in Qt's
+/// compressed form (a 4-byte size, then a zlib stream), else as they are. A size larger than
+/// the compressed bytes can give is not believed: such bytes are taken as they are.
+QByteArray uncompressedModelBytes(const QByteArray& bytes);
 
 } // namespace datamodelVq2
