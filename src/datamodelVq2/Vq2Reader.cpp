@@ -495,18 +495,21 @@ bool Vq2Reader::readObject3D(QDataStream& stream, model::IContainer* parent)
 
 bool Vq2Reader::readObjectText(QDataStream& stream, model::IContainer* parent)
 {
-    qint32 index = 0;
-    QString name;
-    qint32 materialIndex = noIndex;
-    stream >> index >> name >> materialIndex;
-    if (!isGood(stream))
-        return false;
-    if (auto* text = m_factory->createObjectText(parent, objectId(index), name))
-        m_factory->setMaterial(text, material(materialIndex, false));
-    return true;
+    return readElementWithMaterial(stream, [&](const QString& id, const QString& name) {
+        return m_factory->createObjectText(parent, id, name);
+    });
 }
 
 bool Vq2Reader::readObjectLines(QDataStream& stream, model::IContainer* parent)
+{
+    return readElementWithMaterial(stream, [&](const QString& id, const QString& name) {
+        return m_factory->createObjectLines(parent, id, name);
+    });
+}
+
+bool Vq2Reader::readElementWithMaterial(QDataStream& stream,
+    const std::function<domainGeometry3D::GeometricElement*(const QString&, const QString&)>&
+        create)
 {
     qint32 index = 0;
     QString name;
@@ -514,8 +517,8 @@ bool Vq2Reader::readObjectLines(QDataStream& stream, model::IContainer* parent)
     stream >> index >> name >> materialIndex;
     if (!isGood(stream))
         return false;
-    if (auto* lines = m_factory->createObjectLines(parent, objectId(index), name))
-        m_factory->setMaterial(lines, material(materialIndex, false));
+    if (domainGeometry3D::GeometricElement* element = create(objectId(index), name))
+        m_factory->setMaterial(element, material(materialIndex, false));
     return true;
 }
 

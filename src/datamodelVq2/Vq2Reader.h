@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QDataStream;
 
 namespace model {
@@ -17,6 +19,7 @@ class IContainer;
 } // namespace model
 
 namespace domainGeometry3D {
+class GeometricElement;
 class Material;
 class Project;
 } // namespace domainGeometry3D
@@ -103,6 +106,11 @@ private:
     bool readObjectPoint(QDataStream& stream, model::IContainer* parent);
     bool readObjectAlignment(QDataStream& stream, model::IContainer* parent);
     bool readGenericObject(QDataStream& stream, model::IContainer* parent);
+    /// The record of an element kind with a material (lines, texts): made by create from the ID
+    /// and name read, then given the material read or the default of its kind.
+    bool readElementWithMaterial(QDataStream& stream,
+        const std::function<domainGeometry3D::GeometricElement*(const QString&, const QString&)>&
+            create);
     /// Reads the record of a tag that may stand in a child list; false for other tags too.
     bool readChild(QDataStream& stream, qint32 tag, model::IContainer* parent);
 

@@ -44,24 +44,6 @@ namespace {
 
 constexpr double tolerance = 1e-9;
 
-/// A sink that cancels once it is told the given log line.
-class CancellingProgress : public testSupport::RecordingProgress
-{
-public:
-    explicit CancellingProgress(const QString& line)
-        : m_line(line)
-    { }
-    void message(const QString& line) override
-    {
-        RecordingProgress::message(line);
-        if (line == m_line)
-            canceled = true;
-    }
-
-private:
-    QString m_line;
-};
-
 /// A model file laid out by hand, section by section, for the cases the writer never writes.
 /// Each section body that is not given is empty.
 struct HandFile
@@ -269,6 +251,8 @@ struct RichModel
         alignment->setMaterial(plain);
         auto* proxy = f.add<GeometricProxy>(model, root, "X");
         proxy->setTarget(f.project->findElement("E"));
+        // An element below a proxy keeps geometry of its own.
+        f.addSurface(model, proxy, "Y", far + geometry3D::Point(0, 20, 0), plain);
 
         GeometricContainer* second = f.add<GeometricContainer>(model, model->modelRoot(), "R2");
         auto* point = f.add<ObjectPoint>(model, second, "Pt");
@@ -670,7 +654,7 @@ void TestVq2Reader::cancelEndsWithAborted()
     ReaderFixture f;
     RichModel rich(f);
     const QString file = f.write(rich.model, QStringLiteral("rich.vq2"), 0);
-    CancellingProgress cancelling(QStringLiteral("-4- Reading object hierarchy ..."));
+    testSupport::CancellingProgress cancelling(QStringLiteral("-4- Reading object hierarchy ..."));
     const std::unique_ptr<Model> read = f.import(file, &cancelling);
     QCOMPARE(f.result.code, 0);
     QCOMPARE(f.result.message(), QStringLiteral("Aborted"));

@@ -44,24 +44,6 @@ using vq2Test::StoredObject;
 
 namespace {
 
-/// A sink that cancels once it is told the given log line.
-class CancellingProgress : public testSupport::RecordingProgress
-{
-public:
-    explicit CancellingProgress(const QString& line)
-        : m_line(line)
-    { }
-    void message(const QString& line) override
-    {
-        RecordingProgress::message(line);
-        if (line == m_line)
-            canceled = true;
-    }
-
-private:
-    QString m_line;
-};
-
 /// Answers the height of every object it is asked for, before the models do.
 class HeightProvider : public testSupport::StubPropertyProvider
 {
@@ -769,7 +751,8 @@ void TestVq2Writer::cancelDuringTheHierarchyStillEndsTheStream()
     for (int i = 0; i < 3; ++i)
         f.addSurface(model, root, QStringLiteral("s%1").arg(i), 2.0 * i, nullptr);
     const auto writer = f.writerFor({ model });
-    CancellingProgress cancelling(QStringLiteral("(4/6) Writing object hierarchy ..."));
+    testSupport::CancellingProgress cancelling(
+        QStringLiteral("(4/6) Writing object hierarchy ..."));
 
     bool ok = true;
     const QByteArray bytes = WriterFixture::written(
@@ -873,7 +856,8 @@ void TestVq2Writer::failedWriteKeepsTheEarlierFile()
     const auto writer = f.writerFor({ model });
     // A model outside the project shows nothing.
     writer->exportOptions().visibleOnly = !cancel;
-    CancellingProgress sink(cancel ? QStringLiteral("(3/6) Writing materials ...") : QString("-"));
+    testSupport::CancellingProgress sink(
+        cancel ? QStringLiteral("(3/6) Writing materials ...") : QString("-"));
     const basic::ErrorCode result
         = datamodelVq2::writeModelFile(*writer, model, path, compressionLevel, &sink);
     QCOMPARE(result.code, code);

@@ -34,4 +34,23 @@ public:
     bool canceled = false;
 };
 
+/// A recording sink that answers that the user cancelled from the moment it is told the given
+/// log line on.
+class CancellingProgress : public RecordingProgress
+{
+public:
+    explicit CancellingProgress(const QString& line)
+        : m_line(line)
+    { }
+    void message(const QString& line) override
+    {
+        RecordingProgress::message(line);
+        if (line == m_line)
+            canceled = true;
+    }
+
+private:
+    QString m_line;
+};
+
 } // namespace testSupport
