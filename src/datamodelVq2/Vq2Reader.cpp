@@ -700,8 +700,6 @@ int Vq2Reader::readDataText(QDataStream& stream)
     stream >> count;
     if (!isGood(stream) || (count > 0 && !fits(stream, count, textItemBytes)))
         return -1;
-    // The import's turn about the vertical applies to the texts' own angle as well.
-    const double turn = basic::degToRad(m_factory->options().rotationAngle());
     QVector<geometry3D::Point> positions;
     QVector<domainGeometry3D::TextItem> items;
     for (qint32 i = 0; i < count; ++i) {
@@ -717,7 +715,9 @@ int Vq2Reader::readDataText(QDataStream& stream)
             return -1;
         item.setText(content);
         item.setSize(size);
-        item.setRotation(rotation + turn);
+        // The stored angle only: the import transformation below turns the items with their
+        // positions, so adding the import's angle here as well would turn them twice.
+        item.setRotation(rotation);
         item.setVertexIndex(positions.size());
         positions.append(geometry3D::Point(x, y, z));
         items.append(item);

@@ -860,6 +860,13 @@ void TestVq2Reader::elementsMoveByTheImportTransformation()
     GeometricContainer* root = f.add<GeometricContainer>(model, model->modelRoot(), "R");
     f.addSurface(model, root, "S", geometry3D::Point(110, 20, 0), nullptr);
     f.add<ObjectPoint>(model, root, "P")->setPosition(geometry3D::Point(105, 20, 1));
+    auto* text = f.add<ObjectText>(model, root, "T");
+    text->setVertices({ geometry3D::Point(100, 30, 0) });
+    TextItem item;
+    item.setText(QStringLiteral("north"));
+    item.setRotation(0.25);
+    item.setVertexIndex(0);
+    text->addTextItem(item);
     const QString file = f.write(model, "m.vq2", 0);
 
     f.options.shift = geometry3D::Point(100, 20, 0);
@@ -870,6 +877,11 @@ void TestVq2Reader::elementsMoveByTheImportTransformation()
     QVERIFY(near(point->position(), geometry3D::Point(0, 5, 1)));
     auto* surface = dynamic_cast<Surface*>(read->repository().findElement("S"));
     QVERIFY(near(surface->boundingBox()->minPoint(), geometry3D::Point(-2, 10, 0)));
+    // A text turns once with the model: its position and its angle.
+    auto* readText = dynamic_cast<ObjectText*>(read->repository().findElement("T"));
+    QCOMPARE(readText->itemCount(), 1);
+    QVERIFY(near(readText->itemPosition(readText->textItem(0)), geometry3D::Point(-10, 0, 0)));
+    QVERIFY(std::abs(readText->textItem(0).rotationZ() - (0.25 + M_PI / 2)) < tolerance);
 }
 
 void TestVq2Reader::alignmentsGetTheirStationObjects()
