@@ -39,6 +39,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QtDebug>
 #include <QtEndian>
 
@@ -130,7 +131,8 @@ bool isNameInsideFolder(const QString& name)
 {
     if (name.isEmpty() || !QDir::isRelativePath(name))
         return false;
-    const QStringList parts = QDir::fromNativeSeparators(name).split(QLatin1Char('/'));
+    // Both separators count: the files also come from Windows machines.
+    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
     return !parts.contains(QStringLiteral(".."));
 }
 

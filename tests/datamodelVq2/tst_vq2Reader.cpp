@@ -765,6 +765,8 @@ void TestVq2Reader::textureFiles_data()
                              << "wood.png" << false;
     QTest::newRow("out of the folder") << "nowhere"
                                        << "../wood.png" << false;
+    QTest::newRow("out of the folder, Windows separator") << "nowhere"
+                                                          << "..\\wood.png" << false;
 }
 
 void TestVq2Reader::textureFiles()
