@@ -518,6 +518,7 @@ private slots:
     void unknownUnitIsDropped();
     void textureFiles_data();
     void textureFiles();
+    void materialsTheFileLacksComeFromTheDefaultModel();
     void emptyDataRecordIsPassedOver();
     void secondSurfaceDataOverwritesTheFirst();
     void elementsMoveByTheImportTransformation();
@@ -815,6 +816,29 @@ void TestVq2Reader::textureFiles()
                 .arg(name)));
         QCOMPARE(material->diffuse().red, 0.5f);
     }
+}
+
+void TestVq2Reader::materialsTheFileLacksComeFromTheDefaultModel()
+{
+    HandFile hand;
+    hand.ids = { { "root", 1 }, { "surface", 2 }, { "shared", 3 }, { "lines", 4 } };
+    hand.objects = [](QDataStream& s) {
+        s << qint32(1) << qint32(0) << qint32(1) << QStringLiteral("root") << qint32(2);
+        s << qint32(3) << qint32(2) << QStringLiteral("surface") << qint32(3) << false << qint32(0);
+        s << qint32(7) << qint32(4) << QStringLiteral("lines") << qint32(3);
+    };
+    ReaderFixture f;
+    auto* standard = new Model(QStringLiteral("standard"));
+    auto* shared = new Material(nullptr, QStringLiteral("shared"), QStringLiteral("shared"));
+    standard->addMaterial(shared);
+    f.project->setDefaultModel(standard);
+
+    const std::unique_ptr<Model> read = f.import(f.store("m.vq2", hand.bytes()));
+    QCOMPARE(f.result.code, 1);
+    // Surfaces fall back on the project's materials, other elements on their default.
+    QCOMPARE(dynamic_cast<Surface*>(read->repository().findElement("surface"))->material(), shared);
+    QCOMPARE(dynamic_cast<ObjectLines*>(read->repository().findElement("lines"))->material()->id(),
+        QStringLiteral("default-mat-lines"));
 }
 
 void TestVq2Reader::emptyDataRecordIsPassedOver()
