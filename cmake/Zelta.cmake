@@ -23,6 +23,11 @@ function(zelta_add_header_library name)
     set_target_properties(${name} PROPERTIES ZELTA_HEADERS "${ARG_HEADERS}")
 endfunction()
 
+# Test programs link the debug information of every library below them; compressed, the few
+# hundred of them take a third of the disk, which a build machine's free space cannot spare.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" ZELTA_LINKER_COMPRESSES_DEBUG)
+
 # zelta_add_test(<name> SOURCES <files...> LIBS <targets...> [GL])
 # One Qt Test executable per test file, registered with CTest as <component>.<name>. Tests run
 # with the offscreen platform unless they need OpenGL (GL), which runs under the caller's display,
@@ -33,6 +38,9 @@ function(zelta_add_test name)
     set(target tst_${component}_${name})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} Qt5::Test)
+    if(ZELTA_LINKER_COMPRESSES_DEBUG)
+        target_link_options(${target} PRIVATE "-Wl,--compress-debug-sections=zlib")
+    endif()
     # Helpers shared by several test folders are included as "support/<Header>.h".
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${target} PRIVATE
