@@ -2,6 +2,7 @@
 #include "domainBim/domains/DomainBoq.h"
 #include "domainBim/domains/DomainGeometry.h"
 #include "domainBim/project/DbDelegateProject.h"
+#include "domainDB/DataBaseModel.h"
 #include "domainGeometry3D/location/LocationData.h"
 #include "domainGeometry3D/project/Project.h"
 #include "domainWorkScope/WorkScopeItem.h"
@@ -15,6 +16,7 @@
 #include "model/MemoryStore.h"
 #include "support/FixedAnswers.h"
 
+#include <QSqlDatabase>
 #include <QtTest>
 
 using testSupport::TestBimProject;
@@ -47,13 +49,32 @@ public:
     QString failMessage;
 };
 
+/// An in-memory SQLite connection under the property database's name for the life of the
+/// scope, so the project's property database counts as open.
+class OpenPropertyDatabase
+{
+public:
+    OpenPropertyDatabase()
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(
+            QStringLiteral("QSQLITE"), domainDB::DataBaseModel::connectionName);
+        database.setDatabaseName(QStringLiteral(":memory:"));
+        database.open();
+    }
+    ~OpenPropertyDatabase()
+    {
+        QSqlDatabase::database(domainDB::DataBaseModel::connectionName, false).close();
+        QSqlDatabase::removeDatabase(domainDB::DataBaseModel::connectionName);
+    }
+};
+
 /// The delegate with the store standing for the project's open database.
 class Delegate : public domainBim::DbDelegateProject
 {
 public:
     using domainBim::DbDelegateProject::DbDelegateProject;
 
-    model::BaseDbModel* activeDatabase() const override { return store; }
+    db::IDatabase* activeDatabase() const override { return store; }
 
     Store* store = nullptr;
 };
@@ -195,6 +216,34 @@ private slots:
             delegate.collectPropertyTypes(asked, types);
             QCOMPARE(types.keys(), QStringList { "Height##xs:double" });
         }
+    }
+
+    void theOpenPropertyDatabaseTakesTheTypes()
+    {
+        TestBimProject project;
+        OpenPropertyDatabase open;
+        domainDB::DataBaseModel* database = project.propertyDatabase();
+        QVERIFY(database->isOpen());
+        testSupport::FixedAnswers questions;
+        domainWorkScope::WorkScopeProject& workScope = project.boq()->workScopeProject();
+        domainBim::DbDelegateProject delegate(&project, &workScope);
+        delegate.setUserQuestions(&questions);
+        QVERIFY(delegate.isDatabaseOpen());
+        QVERIFY(!delegate.isQueryTrue());
+
+        basic::ErrorCode result;
+        delegate.createPropertyType(
+            result, "Cost group", model::DataTypeString, QString(), model::DomainBoq, true);
+        QCOMPARE(result.code, 1);
+        delegate.createPropertyTypeForVisible(result, "Checked", model::DataTypeBool, "", true);
+        QCOMPARE(result.code, 1);
+        QVERIFY(database->hasPropertyType("Checked", model::DataTypeBool));
+        QHash<QString, model::PropertyTypeKey> types;
+        delegate.collectPropertyTypes(model::DomainGeometry, types);
+        QCOMPARE(QSet<QString>(types.keyBegin(), types.keyEnd()),
+            (QSet<QString> { model::propertyTypeKeyString("Cost group", model::DataTypeString),
+                model::propertyTypeKeyString("Checked", model::DataTypeBool) }));
+        QVERIFY(questions.told.isEmpty());
     }
 
     void theLocationIsHandedOutAsACopy()

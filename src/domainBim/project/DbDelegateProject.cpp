@@ -3,7 +3,9 @@
 
 #include "basic/ErrorCode.h"
 #include "basic/IUserQuestions.h"
+#include "db/IDatabase.h"
 #include "domainBim/project/BimProject.h"
+#include "domainDB/DataBaseModel.h"
 #include "domainGeometry3D/location/LocationData.h"
 #include "domainGeometry3D/project/Project.h"
 #include "model/database/BaseDbModel.h"
@@ -19,16 +21,41 @@ DbDelegateProject::DbDelegateProject(BimProject* project, model::IProject* domai
     , m_domainProject(domainProject)
 { }
 
-model::BaseDbModel* DbDelegateProject::activeDatabase() const
+namespace {
+
+// The active database is a property store on the store base, or the property database, which
+// offers the same creation of types without that base.
+
+/// Creates the type in the database; false when the database cannot create types.
+bool createType(db::IDatabase* database, basic::ErrorCode& result, const QString& name,
+    int dataType, const QString& unit, int domainMask, bool inheritable)
 {
-    if (!m_project)
-        return nullptr;
-    return dynamic_cast<model::BaseDbModel*>(m_project->activeDatabase());
+    if (auto* store = dynamic_cast<model::BaseDbModel*>(database)) {
+        store->createPropertyType(result, name, dataType, unit, domainMask, inheritable);
+        return true;
+    }
+    if (auto* propertyDatabase = dynamic_cast<domainDB::DataBaseModel*>(database)) {
+        propertyDatabase->createPropertyType(result, name, dataType, unit, domainMask, inheritable);
+        return true;
+    }
+    return false;
+}
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("domainBim::DbDelegateProject", text);
+}
+
+} // namespace
+
+db::IDatabase* DbDelegateProject::activeDatabase() const
+{
+    return m_project ? m_project->activeDatabase() : nullptr;
 }
 
 bool DbDelegateProject::isDatabaseOpen() const
 {
-    const model::BaseDbModel* database = activeDatabase();
+    const db::IDatabase* database = activeDatabase();
     return database && database->isOpen();
 }
 
@@ -36,7 +63,7 @@ void DbDelegateProject::createPropertyTypeForVisible(basic::ErrorCode& result, c
     int dataType, const QString& unit, bool inheritable)
 {
     result = basic::ErrorCode();
-    model::BaseDbModel* database = activeDatabase();
+    db::IDatabase* database = activeDatabase();
     if (!database) {
         result.code = -1;
         return;
@@ -48,35 +75,39 @@ void DbDelegateProject::createPropertyTypeForVisible(basic::ErrorCode& result, c
         for (model::Element* element : qAsConst(visible))
             objects.append(element);
     }
-    const basic::ErrorCode created = database->createPropertyTypeForObjects(
-        objects, name, dataType, domainType(), QVariant(), inheritable, unit);
-    result = basic::ErrorCode(created.code, created.message());
+    if (auto* store = dynamic_cast<model::BaseDbModel*>(database)) {
+        const basic::ErrorCode created = store->createPropertyTypeForObjects(
+            objects, name, dataType, domainType(), QVariant(), inheritable, unit);
+        result = basic::ErrorCode(created.code, created.message());
+    } else if (!createType(database, result, name, dataType, unit, domainType(), inheritable)) {
+        // The property database holds no entries without a value: the type is all there is to
+        // create. A database without types of its own cannot take one.
+        result = basic::ErrorCode(-1, translated("Could not create Property Type!"));
+    }
 }
 
 void DbDelegateProject::createPropertyType(basic::ErrorCode& result, const QString& name,
     int dataType, const QString& unit, int domainMask, bool inheritable)
 {
-    model::BaseDbModel* database = activeDatabase();
+    db::IDatabase* database = activeDatabase();
     if (!database)
         return;
-    database->createPropertyType(result, name, dataType, unit, domainMask, inheritable);
+    if (!createType(database, result, name, dataType, unit, domainMask, inheritable))
+        result.code = -1;
     if (result.code >= 0)
         return;
     if (result.message().isEmpty())
-        result.setMessage(QCoreApplication::translate(
-            "domainBim::DbDelegateProject", "Could not create Property Type!"));
+        result.setMessage(translated("Could not create Property Type!"));
     if (m_questions)
-        m_questions->warning(
-            QCoreApplication::translate("domainBim::DbDelegateProject", "Create Property Type"),
-            result.message());
+        m_questions->warning(translated("Create Property Type"), result.message());
 }
 
 void DbDelegateProject::collectPropertyTypes(
     int domainMask, QHash<QString, model::PropertyTypeKey>& out)
 {
     Q_UNUSED(domainMask)
-    if (model::BaseDbModel* database = activeDatabase())
-        database->collectPropertyTypes(domainType(), out);
+    if (auto* provider = dynamic_cast<model::IPropertyProvider*>(activeDatabase()))
+        provider->collectPropertyTypes(domainType(), out);
 }
 
 int DbDelegateProject::domainType() const
@@ -86,8 +117,8 @@ int DbDelegateProject::domainType() const
 
 bool DbDelegateProject::isQueryTrue() const
 {
-    const model::BaseDbModel* database = activeDatabase();
-    return database && database->isQueryTrue();
+    const auto* store = dynamic_cast<const model::BaseDbModel*>(activeDatabase());
+    return store && store->isQueryTrue();
 }
 
 domainGeometry::LocationData DbDelegateProject::copyLocationData(

@@ -7,6 +7,10 @@ namespace basic {
 class IUserQuestions;
 }
 
+namespace db {
+class IDatabase;
+}
+
 namespace domainGeometry {
 class LocationData;
 }
@@ -16,9 +20,8 @@ class Project;
 }
 
 namespace model {
-class BaseDbModel;
 class IProject;
-} // namespace model
+}
 
 namespace domainBim {
 
@@ -63,8 +66,9 @@ public:
     static domainGeometry::LocationData copyLocationData(const domainGeometry3D::Project& project);
 
 protected:
-    /// The project's open database as a property store; null when none is open.
-    virtual model::BaseDbModel* activeDatabase() const;
+    /// The project's active database (the property database, else the relational store, when
+    /// open); null when none is.
+    virtual db::IDatabase* activeDatabase() const;
 
 private:
     BimProject* m_project;
