@@ -9,6 +9,8 @@
 #include "domainWorkScope/WorkScopeItem.h"
 #include "domainWorkScope/WorkScopeModel.h"
 #include "domainWorkScope/WorkScopeProject.h"
+#include "model/links/LinkRule.h"
+#include "model/links/LinkRuleModel.h"
 #include "model/links/ObjectToObjectSet.h"
 #include "model/values/IProperty.h"
 #include "model/values/PropertyType.h"
@@ -282,6 +284,54 @@ private slots:
         QVERIFY(handler.dropMimeData(data.get(), Qt::MoveAction, -1, 0, bills.j1));
         QCOMPARE(bills.sh1->parent(), static_cast<model::IContainer*>(bills.j1));
         QCOMPARE(bills.workScope.modelOfElement(bills.sh1), bills.b);
+    }
+
+    void aCopiedBillBecomesANewBillAtTheRow()
+    {
+        TestBimProject project;
+        Bills bills(project);
+        model::IContainer* top = bills.workScope.hierarchyRoot();
+        const int before = top->count();
+        DropHandlerBoQ handler(&project);
+        auto data = testSupport::dragData(
+            { QStringLiteral("<boqRoot>%1</boqRoot>").arg(bills.b->rootItem()->id()) });
+        QVERIFY(handler.dropMimeData(data.get(), Qt::CopyAction, 0, 0, nullptr));
+        QCOMPARE(top->count(), before + 1);
+        auto* copy = dynamic_cast<WorkScopeItem*>(top->childAt(0));
+        QVERIFY(copy);
+        QVERIFY(copy != bills.b->rootItem());
+        QCOMPARE(copy->name(), bills.b->rootItem()->name());
+        QCOMPARE(copy->count(), 1);
+        QCOMPARE(childItem(copy, 0)->name(), QStringLiteral("Roof"));
+
+        // Moved, the bill itself goes to the end.
+        QVERIFY(handler.dropMimeData(data.get(), Qt::MoveAction, -1, 0, nullptr));
+        QCOMPARE(top->childAt(top->count() - 1),
+            static_cast<model::IContainerObject*>(bills.b->rootItem()));
+    }
+
+    void aLinkRuleIsSetOnAnItemOnlyWhenDroppedOntoIt_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("onto the item") << -1 << true;
+        QTest::newRow("between items") << 1 << false;
+    }
+    void aLinkRuleIsSetOnAnItemOnlyWhenDroppedOntoIt()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, applied);
+        TestBimProject project;
+        Bills bills(project);
+        model::LinkRuleModel* rules = bills.workScope.linkRuleModel();
+        model::LinkRule* rule = rules->addRule(
+            std::make_unique<model::LinkRule>(model::DomainBoq, QStringLiteral("L1")));
+        bills.b->metaData().resetChangeState();
+        DropHandlerBoQ handler(&project);
+        auto data = testSupport::dragData({ "<boq-lr>L1</boq-lr>" });
+        QCOMPARE(handler.dropMimeData(data.get(), Qt::LinkAction, row, 0, bills.j1), applied);
+        QCOMPARE(rules->ruleOfElement(bills.j1, false, nullptr), applied ? rule : nullptr);
+        QCOMPARE(bills.b->metaData().isChanged(), applied);
     }
 
     void geometryLinkedToAnItem()
