@@ -46,6 +46,7 @@ bool DataBaseModel::isOpen() const
 void DataBaseModel::closeDB(int previousErrorCode)
 {
     message(QStringLiteral("DB CLOSING with Code %1").arg(previousErrorCode));
+    m_cacheComplete = false;
     if (!QSqlDatabase::contains(connectionName))
         return;
     QSqlDatabase::database(connectionName, false).close();
@@ -155,6 +156,12 @@ void DataBaseModel::collectPropertyTypes(
         if (it.value() & domainMask)
             out.insert(it.key(), model::propertyTypeKeyFromString(it.key()));
     }
+}
+
+void DataBaseModel::loadCacheAll()
+{
+    // The stand-in holds every type and value in memory: the cache is complete at once.
+    m_cacheComplete = true;
 }
 
 } // namespace domainDB

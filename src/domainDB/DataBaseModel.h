@@ -67,6 +67,11 @@ public:
     /// follow do not ask the database one by one. The stand-in holds every value in memory,
     /// so all lookups hit the cache already.
     void prepareCache(const QString& name, int dataType, const QList<model::IObject*>& objects);
+    /// Loads every property type not marked deleted and every value into the cache, so that a
+    /// long read such as an export needs no query per object. The cache is complete until the
+    /// database closes.
+    void loadCacheAll();
+    bool isCacheComplete() const { return m_cacheComplete; }
 
     /// Opens one more transaction level; false while the database is closed.
     bool beginTransaction();
@@ -95,6 +100,7 @@ private:
     QHash<QString, QHash<QString, QVariant>> m_values;
     std::unique_ptr<model::IProperty> m_lookedUp;
     int m_transactionDepth = 0;
+    bool m_cacheComplete = false;
 };
 
 } // namespace domainDB

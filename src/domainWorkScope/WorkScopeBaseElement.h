@@ -40,6 +40,12 @@ public:
     int elementTypeCode() const { return m_elementType; }
     void setElementTypeCode(int code) { m_elementType = code; }
 
+    /// Whether the element may be placed under the container: only under another work-scope
+    /// element, never under itself, nor under an item of a type that holds no elements
+    /// (unknown, remark, descriptions, additional text); sheets only under items and markup
+    /// items; rows only under those or under a sheet.
+    bool canBeChildOf(const model::IContainer* container) const;
+
 private:
     int m_elementType = ElementUnknown;
 };

@@ -34,6 +34,20 @@ void BaseDbModel::clearCacheAll()
     release();
 }
 
+basic::ErrorCode BaseDbModel::createPropertyTypeForObjects(const QList<IObject*>& objects,
+    const QString& name, int dataType, int domainMask, const QVariant& defaultValue,
+    bool inheritable, const QString& unitCode)
+{
+    basic::ErrorCode created;
+    createPropertyType(created, name, dataType, unitCode, domainMask, inheritable);
+    if (created.code <= 0 || objects.isEmpty())
+        return created;
+    basic::ErrorCode filled;
+    setPropertyValues(filled, objects, name, dataType, domainMask, defaultValue, false,
+        inheritable, unitCode);
+    return filled.code > 0 ? created : filled;
+}
+
 void BaseDbModel::setImmediateUpdate(bool on)
 {
     if (on == m_immediateUpdate)

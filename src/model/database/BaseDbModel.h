@@ -69,6 +69,15 @@ public:
     virtual void createPropertyType(basic::ErrorCode& result, const QString& name, int dataType,
         const QString& unitCode, int domainMask, bool inheritable)
         = 0;
+    /// Creates a property type and gives each of the objects an entry of it holding the default
+    /// value (null for none): createPropertyType, then setPropertyValues. Stores that can do it
+    /// in one statement override it. The result is that of the first step that failed, else the
+    /// creation's.
+    virtual basic::ErrorCode createPropertyTypeForObjects(const QList<IObject*>& objects,
+        const QString& name, int dataType, int domainMask, const QVariant& defaultValue,
+        bool inheritable, const QString& unitCode);
+    /// A yes/no question to the store; no store answers yes.
+    virtual bool isQueryTrue() const { return false; }
     /// Gives the selected objects of the domains a value of the type.
     virtual void createProperties(basic::ErrorCode& result, const QString& name, int dataType,
         const QString& unitCode, int domainMask, bool inheritable)

@@ -22,10 +22,11 @@ public:
 
     /// Whether the project's property database is open; forms refuse to create types otherwise.
     virtual bool isDatabaseOpen() const = 0;
-    /// Creates the property type in the database for the project's selected elements; a code of
-    /// 1 or more is success.
-    virtual void createPropertyTypeForSelection(basic::ErrorCode& result, const QString& name,
-        int dataType, const QString& unit, int domainMask, bool inheritable)
+    /// Creates the property type in the database, in the delegate's domain, for the visible
+    /// elements of its project; a code of 1 or more is success. Failures are reported only
+    /// through the result.
+    virtual void createPropertyTypeForVisible(basic::ErrorCode& result, const QString& name,
+        int dataType, const QString& unit, bool inheritable)
         = 0;
     /// Creates the property type in the database; a code above 0 is success. The implementation
     /// tells the user of a failure itself.
