@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainBim/domains/DomainQto.h"
+#include "domainBim/domains/DomainRdbms.h"
 #include "domainBim/project/ApplicationConfig.h"
 #include "domainQto/QtoElements.h"
 #include "domainQto/QtoModel.h"
 #include "domainQto/QtoProject.h"
 #include "geometry/numerics/numericHelpers.h"
+#include "domainRdbms/DataRDBMS.h"
 #include "model/objects/Container.h"
 
 #include "bimTestProject.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -135,6 +138,7 @@ private slots:
     void modelsWithTheSameHashGetTwoFiles();
     void unwritableFolderFailsAndKeepsEarlierFiles();
     void catalogueExportIsSkippedOnDatabaseProjects();
+    void databaseProjectSaveSucceeds();
 };
 
 void TestQtoDomainFiles::modelListNamesTheModelFiles()
@@ -330,6 +334,25 @@ void TestQtoDomainFiles::catalogueExportIsSkippedOnDatabaseProjects()
     QCOMPARE(f.project.qto()->exportQtoCatalogueToStore(folder.path()), 1);
     QCOMPARE(f.project.projectLog().size(), 1);
     QVERIFY(f.project.projectLog().first().text.contains("qto:1#L1#O1#C1"));
+}
+
+void TestQtoDomainFiles::databaseProjectSaveSucceeds()
+{
+    QTemporaryDir folder;
+    QtoFixture f;
+    f.qto->setCatalogIdentifier(identifier("C1", 1));
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(
+            QStringLiteral("QSQLITE"), domainRdbms::DataRDBMS::connectionName);
+        database.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(database.open());
+    }
+    QVERIFY(f.project.rdbms()->store().isOpen());
+    QCOMPARE(f.project.qto()->saveDomainFiles(folder.path(), nullptr), 1);
+    QVERIFY(QFile::exists(folder.filePath("project.prjQTO.xml")));
+    QVERIFY(QFile::exists(folder.filePath(f.working->metaData().projectFileName())));
+    QCOMPARE(f.project.projectLog().size(), 1);
+    QSqlDatabase::removeDatabase(domainRdbms::DataRDBMS::connectionName);
 }
 
 QTEST_MAIN(TestQtoDomainFiles)
