@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainBuildingStructure/BuildingStructureElement.h"
 
+#include "model/objects/IdIndexMapper.h"
 #include "model/values/domains.h"
+
+#include <QXmlStreamWriter>
 
 namespace domainBuildingStructure {
 
@@ -12,5 +15,23 @@ BuildingStructureElement::BuildingStructureElement(
 { }
 
 int BuildingStructureElement::domainType() const { return model::DomainBuilding; }
+
+void BuildingStructureElement::writeXml(QXmlStreamWriter& writer, const QString& tag,
+    const BuildingStructureElement& element, const model::IdIndexMapper& ids,
+    QSet<const model::IObject*>& written)
+{
+    writer.writeStartElement(tag);
+    writer.writeAttribute(QStringLiteral("ID"), ids.indexText(element.id()));
+    writer.writeAttribute(QStringLiteral("name"), element.name());
+    writer.writeAttribute(QStringLiteral("pre"), element.predecessor());
+    writer.writeAttribute(QStringLiteral("cmt"), element.comment());
+    writer.writeAttribute(QStringLiteral("takt"), element.takt());
+    written.insert(&element);
+    for (int i = 0; i < element.count(); ++i) {
+        if (auto* child = dynamic_cast<const BuildingStructureElement*>(element.childAt(i)))
+            writeXml(writer, tag, *child, ids, written);
+    }
+    writer.writeEndElement();
+}
 
 } // namespace domainBuildingStructure

@@ -6,6 +6,8 @@
 #include "domainBuildingStructure/BuildingStructureModel.h"
 #include "model/values/domains.h"
 
+#include <QXmlStreamWriter>
+
 namespace domainBuildingStructure {
 
 namespace {
@@ -58,6 +60,15 @@ BuildingStructureElement* BuildingStructureProject::createElement(
     holder->metaData().markUpdated();
     finishHierarchyReset();
     return element;
+}
+
+void BuildingStructureProject::writeLinkSection(
+    int& code, QXmlStreamWriter& writer, const BuildingStructureProject& project)
+{
+    Q_UNUSED(project)
+    writer.writeStartElement(QStringLiteral("linkSection"));
+    writer.writeEndElement();
+    code = 1;
 }
 
 } // namespace domainBuildingStructure

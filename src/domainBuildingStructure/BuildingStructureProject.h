@@ -3,6 +3,8 @@
 
 #include "model/project/SimpleProject.h"
 
+class QXmlStreamWriter;
+
 namespace domainGeometry3D {
 class Project;
 }
@@ -31,6 +33,11 @@ public:
     /// object tree. Null without a parent or when no model of the project holds the parent.
     BuildingStructureElement* createElement(
         int type, BuildingStructureElement* parent, const QString& id, const QString& name);
+
+    /// Writes "linkSection" with one "link" per building-structure link of the project; the
+    /// project keeps no such links yet, so the section is empty. code: 1.
+    static void writeLinkSection(
+        int& code, QXmlStreamWriter& writer, const BuildingStructureProject& project);
 
     domainGeometry3D::Project* geometryProject() const { return m_geometryProject; }
 

@@ -2,7 +2,12 @@
 #include "domainDocuments/DocumentProject.h"
 
 #include "domainDocuments/DocumentModel.h"
+#include "model/objects/IContainer.h"
+#include "model/objects/IObject.h"
+#include "model/objects/IdIndexMapper.h"
 #include "model/values/domains.h"
+
+#include <QXmlStreamWriter>
 
 namespace domainDocuments {
 
@@ -33,5 +38,22 @@ DocumentProject::DocumentProject(model::IGlobalProject* globalProject,
 DocumentProject::~DocumentProject() = default;
 
 DocumentModel* DocumentProject::createModel() const { return new DocumentModel(); }
+
+void DocumentProject::writeXml(QXmlStreamWriter& writer, model::IContainer* container,
+    const model::IdIndexMapper& ids, QSet<model::IObject*>& written) const
+{
+    model::IObject* object = container->object();
+    writer.writeStartElement(QStringLiteral("container"));
+    if (object) {
+        writer.writeAttribute(QStringLiteral("ID"), ids.indexText(object->id()));
+        writer.writeAttribute(QStringLiteral("name"), object->name());
+        written.insert(object);
+    }
+    for (int i = 0; i < container->count(); ++i) {
+        if (auto* child = dynamic_cast<model::IContainer*>(container->childAt(i)))
+            writeXml(writer, child, ids, written);
+    }
+    writer.writeEndElement();
+}
 
 } // namespace domainDocuments

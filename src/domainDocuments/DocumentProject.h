@@ -3,6 +3,16 @@
 
 #include "model/project/SimpleProject.h"
 
+#include <QSet>
+
+class QXmlStreamWriter;
+
+namespace model {
+class IContainer;
+class IObject;
+class IdIndexMapper;
+} // namespace model
+
 namespace domainGeometry3D {
 class Project;
 } // namespace domainGeometry3D
@@ -31,6 +41,11 @@ public:
 
     /// A new empty model with a new ID, not yet added; the caller owns it until it adds it.
     DocumentModel* createModel() const;
+
+    /// Writes the container as "container" ("ID" through the numbering, "name") with its
+    /// sub-containers nested in child order; every written object goes into written.
+    void writeXml(QXmlStreamWriter& writer, model::IContainer* container,
+        const model::IdIndexMapper& ids, QSet<model::IObject*>& written) const;
 
     domainGeometry3D::Project* geometryProject() const { return m_geometryProject; }
     domainBuildingStructure::BuildingStructureProject* buildingStructureProject() const

@@ -32,4 +32,17 @@ QtoProject::~QtoProject() = default;
 
 QtoModel* QtoProject::createModel() const { return new QtoModel(); }
 
+void QtoProject::clearProject()
+{
+    m_activeModel = nullptr;
+    model::SimpleProject::clearProject();
+}
+
+void QtoProject::removeModel(model::IModel* model)
+{
+    if (model == m_activeModel)
+        m_activeModel = nullptr;
+    model::SimpleProject::removeModel(model);
+}
+
 } // namespace domainQto

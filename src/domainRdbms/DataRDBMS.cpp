@@ -77,4 +77,16 @@ QList<model::vqiPropertyData> DataRDBMS::propertyRecords(const QString& recordKe
     return records;
 }
 
+int DataRDBMS::storeDomainProject(const model::IProject& project)
+{
+    Q_UNUSED(project)
+    return storedWithoutRecordCode;
+}
+
+int DataRDBMS::storeDomainModel(const model::IModel& model)
+{
+    Q_UNUSED(model)
+    return notStoredCode;
+}
+
 } // namespace domainRdbms

@@ -13,7 +13,9 @@
 
 namespace model {
 class IGlobalProject;
-}
+class IModel;
+class IProject;
+} // namespace model
 
 namespace domainRdbms {
 
@@ -46,6 +48,20 @@ public:
     bool isOpen() const override;
     /// Logs "DB CLOSING with Code %1" with the code, closes the connection and unregisters it.
     void closeDB(int previousErrorCode);
+
+    // The domain projects and models that live as records in the store.
+
+    /// Success, though no record matched.
+    static constexpr int storedWithoutRecordCode = 3;
+    /// Nothing was stored because the store does not keep that kind of model yet; no failure.
+    static constexpr int notStoredCode = 2;
+
+    /// Takes a domain project (documents, building structure) into the store. It keeps no
+    /// project record of its own yet: storedWithoutRecordCode.
+    int storeDomainProject(const model::IProject& project);
+    /// Takes a domain model whose project copy is a record of the store. The store does not keep
+    /// domain models yet: notStoredCode, so the caller keeps the model in its file.
+    int storeDomainModel(const model::IModel& model);
 
     /// The property values of the open project variant read from the store.
     ValueCache& valueCache() { return m_valueCache; }

@@ -41,7 +41,7 @@ int DomainBuildingStructure::domainType() const { return model::DomainBuilding; 
 
 void DomainBuildingStructure::clear()
 {
-    emit painterEnabled(false);
+    setPainterEnabled(false);
     clearDomainProject();
 }
 
@@ -78,10 +78,52 @@ DomainBuildingStructure::createBuildingStructureElement(
     return element ? m_domainProject->createElement(0, element, id, name) : nullptr;
 }
 
+namespace {
+
+void installPainter(xqtgl::xQGLWidget* view, xqtgl::xQGLPainter* painter, bool on)
+{
+    if (!view)
+        return;
+    if (on)
+        view->addPainterObject(painter);
+    else
+        view->removePainterObject(painter);
+}
+
+bool isInstalled(const xqtgl::xQGLWidget* view, const xqtgl::xQGLPainter* painter)
+{
+    return view && view->painterObjects().contains(const_cast<xqtgl::xQGLPainter*>(painter));
+}
+
+} // namespace
+
+void DomainBuildingStructure::setPainterEnabled(bool on)
+{
+    installPainter(project()->geometryProject()->view(), m_painter.get(), on);
+    emit painterEnabled(on);
+}
+
+void DomainBuildingStructure::setPlanUnderlayEnabled(bool on)
+{
+    installPainter(project()->geometryProject()->view(), m_underlay.get(), on);
+    emit painterUnderlayEnabled(on);
+}
+
+bool DomainBuildingStructure::isPainterInstalled() const
+{
+    return isInstalled(project()->geometryProject()->view(), m_painter.get());
+}
+
+bool DomainBuildingStructure::isPlanUnderlayInstalled() const
+{
+    return isInstalled(project()->geometryProject()->view(), m_underlay.get());
+}
+
 void DomainBuildingStructure::repaint3DView()
 {
-    if (xqtgl::xQGLWidget* view = project()->geometryProject()->view())
-        view->update();
+    xqtgl::xQGLWidget* view = project()->geometryProject()->view();
+    if (view && (isPainterInstalled() || isPlanUnderlayInstalled()))
+        view->repaint();
 }
 
 } // namespace domainBim

@@ -16,6 +16,10 @@ namespace model {
 class IObject;
 }
 
+namespace domainRdbms {
+class DataRDBMS;
+}
+
 namespace domainBuildingStructureGL {
 class Painter;
 class PainterUnderlay;
@@ -48,6 +52,30 @@ public:
     domainBuildingStructure::BuildingStructureElement* createBuildingStructureElement(
         model::IObject* parent, const QString& name, const QString& id);
 
+    /// saveBuildingStructureDomainFiles with the project's relational store.
+    int saveDomainFiles(const QString& folder, basic::IProgress* progress) override;
+    /// The provider's property programs; 1 written, negative on failure.
+    int saveDomainPropertyPrograms(const QString& folder) override;
+
+    /// Writes "<project>.prjBS.xml" (the model list, the project's values, links, structure
+    /// links and link rules, and the program's version) and then each model's file
+    /// "<n>.modBS.xml" that changed or is missing; a model kept as a record of the connected
+    /// store is handed to it as well. 1 on success, -1 when the project file or a store step
+    /// failed (no model file written then), or the code of the model file that failed.
+    int saveBuildingStructureDomainFiles(
+        const QString& folder, domainRdbms::DataRDBMS* store, basic::IProgress* progress);
+    /// 1 written, 2 unchanged with its file present (nothing written), -1 not written.
+    int writeBuildingStructureModelFile(model::IModel& model, const QString& folder);
+
+    /// Adds the building-structure painter to the 3D view's painters (once) or removes it, then
+    /// emits painterEnabled, also without a view.
+    void setPainterEnabled(bool on);
+    /// The same for the plan-underlay painter and painterUnderlayEnabled.
+    void setPlanUnderlayEnabled(bool on);
+    /// Whether the 3D view exists and lists this domain's painter of that kind.
+    bool isPainterInstalled() const;
+    bool isPlanUnderlayInstalled() const;
+
     domainBuildingStructure::BuildingStructureProject& buildingStructureProject() const
     {
         return *m_domainProject;
@@ -56,7 +84,7 @@ public:
     domainBuildingStructureGL::PainterUnderlay& painterUnderlay() const { return *m_underlay; }
 
 public slots:
-    /// Repaints the 3D view when the structure's visibility or selection changed.
+    /// Repaints the 3D view at once when it exists and shows either painter; otherwise nothing.
     void repaint3DView();
 
 signals:

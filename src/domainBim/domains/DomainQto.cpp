@@ -14,6 +14,13 @@ DomainQto::DomainQto(BimProject* project)
     , m_provider(std::make_unique<DataProviderQto>())
 {
     bindDataProvider(*m_provider);
+    connect(m_domainProject.get(), &domainQto::QtoProject::sigQtoCreateGeometryForConstructionElements,
+        this, &DomainQto::createGeometryForConstructionElements);
+    connect(m_domainProject.get(), &domainQto::QtoProject::sigQtoDeleteGeometryForConstructionElements,
+        this, &DomainQto::deleteGeometryForConstructionElements);
+    connect(m_domainProject.get(),
+        &domainQto::QtoProject::sigQtoDeleteGeometryForAllConstructionElements, this,
+        &DomainQto::deleteGeometryForAllConstructionElements);
 }
 
 DomainQto::~DomainQto() = default;
