@@ -89,19 +89,6 @@ bool oneZeroFlag(const QString& value) { return value.toInt() == 1; }
 
 QString oneZeroText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
-QString trueFalseText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-/// "true" in any letter case or "1", surrounding blanks ignored.
-bool lenientFlag(const QString& value)
-{
-    const QString trimmed = value.trimmed();
-    return trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-        || trimmed == QLatin1String("1");
-}
-
 void writeValueElement(QXmlStreamWriter& writer, const QString& name, const QString& value)
 {
     writer.writeStartElement(name);
@@ -197,9 +184,9 @@ bool AppConfig::startElement(
     } else if (qName == defaultProjectTemplateDirElement) {
         defaultProjectTemplateDir = value;
     } else if (name == enableGpsElement.toLower()) {
-        enableGps = lenientFlag(value);
+        enableGps = basic::toBool(value);
     } else if (name == useCompassElement.toLower()) {
-        useCompass = lenientFlag(value);
+        useCompass = basic::toBool(value);
     } else if (name == gpsTrackingElement.toLower()) {
         gpsTracking = value.toInt();
     } else if (name == askCustomElement) {
@@ -223,7 +210,7 @@ bool AppConfig::characters(const QString& text)
     if (m_inArgumentElement)
         emailArguments.append(text);
     if (m_currentElement.toLower() == unlockWebFormsElement.toLower())
-        unlockWebForms = lenientFlag(text);
+        unlockWebForms = basic::toBool(text);
     return true;
 }
 
@@ -256,7 +243,7 @@ void AppConfig::writeXml(QXmlStreamWriter& writer) const
 
     writeValueElement(writer, directRenderingElement, oneZeroText(directRendering));
     writer.writeStartElement(renderSettingsElement);
-    writeValueElement(writer, multisamplingElement, trueFalseText(multisampling));
+    writeValueElement(writer, multisamplingElement, basic::boolToString(multisampling));
     writer.writeEndElement();
     writer.writeStartElement(guiElement);
     writeValueElement(writer, fontPointSizeElement, QString::number(fontPointSize));
@@ -304,8 +291,8 @@ void AppConfig::writeXml(QXmlStreamWriter& writer) const
     writeValueElement(writer, defaultProjectTemplateDirElement, defaultProjectTemplateDir);
     writer.writeEndElement();
     writer.writeStartElement(locationElement);
-    writeValueElement(writer, enableGpsElement, trueFalseText(enableGps));
-    writeValueElement(writer, useCompassElement, trueFalseText(useCompass));
+    writeValueElement(writer, enableGpsElement, basic::boolToString(enableGps));
+    writeValueElement(writer, useCompassElement, basic::boolToString(useCompass));
     writeValueElement(writer, gpsTrackingElement, QString::number(gpsTracking));
     writer.writeEndElement();
     writer.writeStartElement(vqaUnzipElement);
@@ -313,7 +300,7 @@ void AppConfig::writeXml(QXmlStreamWriter& writer) const
     writeValueElement(writer, askTouchElement, oneZeroText(askForTargetPathTouch));
     writer.writeEndElement();
 
-    writer.writeTextElement(unlockWebFormsElement, trueFalseText(unlockWebForms));
+    writer.writeTextElement(unlockWebFormsElement, basic::boolToString(unlockWebForms));
     writer.writeEndElement();
     writer.writeEndDocument();
 }
