@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orvaneCore/NavigatorProject.h"
 
+#include "orvaneCore/ProjectDataFile.h"
 #include "orvaneCore/ProjectObserver.h"
 #include "orvaneCore/projectLock.h"
 
@@ -72,6 +73,17 @@ void NavigatorProject::removeModel(domainBim::Document* document)
         delete model;
     }
     delete document;
+}
+
+int NavigatorProject::writeProjectDataFile(const QString& fileName, const SavingOptions& options)
+{
+    return ProjectDataFile(*this).write(fileName, options);
+}
+
+QList<domainBim::Document*> NavigatorProject::readProjectDataFile(
+    const QString& fileName, db::ConnectionData& connection, basic::ErrorCode& error)
+{
+    return ProjectDataFile(*this).read(fileName, connection, error);
 }
 
 void NavigatorProject::addTopView(std::unique_ptr<TopView> topView)

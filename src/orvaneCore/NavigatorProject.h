@@ -8,6 +8,8 @@
 #include "xqtgl/view/ClippingOptions.h"
 #include "xqtgl/view/xQGLWidgetOptions.h"
 
+#include "db/ConnectionData.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
@@ -85,12 +87,20 @@ public:
     xqtgl::xQGLWidgetOptions& viewOptions() { return m_viewOptions; }
     domainGeometry3DGL::PainterOptions& painterOptions() { return m_painterOptions; }
     xqtgl::ClippingOptions& clippingOptions() { return m_clippingOptions; }
+    /// The connection of the project's database (property database or relational store), as
+    /// read from the project data file or set when the database was connected.
+    db::ConnectionData& databaseConnection() { return m_databaseConnection; }
     const QString& lastImportDirectory() const { return m_lastImportDirectory; }
     void setLastImportDirectory(const QString& folder) { m_lastImportDirectory = folder; }
     /// This program session's identity in lock files: a UUID without braces.
     const QString& sessionId() const { return m_sessionId; }
     bool lockingEnabled() const { return m_lockingEnabled; }
     void setLockingEnabled(bool on) { m_lockingEnabled = on; }
+
+    // The project data file (see ProjectDataFile).
+    int writeProjectDataFile(const QString& fileName, const SavingOptions& options);
+    QList<domainBim::Document*> readProjectDataFile(
+        const QString& fileName, db::ConnectionData& connection, basic::ErrorCode& error);
 
     // Top views, in creation and reading order.
     const std::vector<std::unique_ptr<TopView>>& topViews() const { return m_topViews; }
@@ -142,6 +152,7 @@ private:
     xqtgl::xQGLWidgetOptions m_viewOptions;
     domainGeometry3DGL::PainterOptions m_painterOptions;
     xqtgl::ClippingOptions m_clippingOptions;
+    db::ConnectionData m_databaseConnection;
     QString m_lastImportDirectory;
     std::vector<std::unique_ptr<TopView>> m_topViews;
     bool m_topViewsChanged = false;
