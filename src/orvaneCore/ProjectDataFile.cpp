@@ -21,7 +21,12 @@
 #include "domainGeometry3D/model/Model.h"
 #include "domainGeometry3D/project/Project.h"
 #include "model/objects/IContainer.h"
+#include "xqtgl/camera/AnimationTable.h"
+#include "xqtgl/camera/xQGLAnimation.h"
 #include "xqtgl/camera/xQGLLight.h"
+#include "xqtgl/view/clipOptionsXml.h"
+#include "xqtgl/view/viewpointXml.h"
+#include "xqtgl/view/xQGLView.h"
 #include "xqtgl/view/xQGLWidget.h"
 
 #include <QCoreApplication>
@@ -30,6 +35,8 @@
 #include <QLocale>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace orvaneCore {
 
@@ -487,6 +494,88 @@ void readLights(QXmlStreamReader& reader, xqtgl::xQGLWidgetOptions& view)
     store();
 }
 
+// --- Animations ---
+
+void writeAnimation(QXmlStreamWriter& writer, const xqtgl::xQGLAnimation& animation)
+{
+    writer.writeStartElement(QStringLiteral("animation"));
+    writer.writeAttribute(QStringLiteral("name"), animation.name());
+    writer.writeAttribute(QStringLiteral("nrframes"), QString::number(animation.nrFrames()));
+    for (int i = 0; i < animation.keyframeCount(); ++i) {
+        const xqtgl::xQGLKeyframe* keyframe = animation.keyframe(i);
+        writer.writeStartElement(QStringLiteral("keyframe"));
+        writer.writeAttribute(QStringLiteral("z"), numberText(keyframe->time));
+        xqtgl::writeViewpoint(&keyframe->view(), writer);
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+}
+
+void writeAnimationList(QXmlStreamWriter& writer, const xqtgl::xQGLWidget* view)
+{
+    writer.writeStartElement(animationListElement);
+    if (view) {
+        const QHash<int, xqtgl::xQGLAnimation*>& animations = view->animations().animations();
+        QList<int> keys = animations.keys();
+        std::sort(keys.begin(), keys.end());
+        for (int key : qAsConst(keys))
+            writeAnimation(writer, *animations.value(key));
+    }
+    writer.writeEndElement();
+}
+
+std::unique_ptr<xqtgl::xQGLKeyframe> readKeyFrame(QXmlStreamReader& reader)
+{
+    auto keyframe = std::make_unique<xqtgl::xQGLKeyframe>();
+    keyframe->time = reader.attributes().value(QStringLiteral("z")).toDouble();
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == QLatin1String("keyframe"))
+            break;
+        if (reader.isStartElement() && reader.name() == QLatin1String("vpt")) {
+            // The last viewpoint of the key frame wins.
+            xqtgl::xQGLView viewpoint(
+                basic::newUuidString(), basic::userName(), QDateTime::currentDateTime());
+            xqtgl::readViewpoint(reader, viewpoint);
+            keyframe->view().assign(viewpoint);
+        }
+    }
+    return keyframe;
+}
+
+std::unique_ptr<xqtgl::xQGLAnimation> readAnimation(QXmlStreamReader& reader)
+{
+    auto animation = std::make_unique<xqtgl::xQGLAnimation>();
+    animation->setName(reader.attributes().value(QStringLiteral("name")).toString());
+    animation->setNrFrames(reader.attributes().value(QStringLiteral("nrframes")).toInt());
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == QLatin1String("animation"))
+            break;
+        if (reader.isStartElement() && reader.name() == QLatin1String("keyframe"))
+            animation->addKeyframe(readKeyFrame(reader));
+    }
+    return animation;
+}
+
+/// Gives each animation to the view under the first free key from its position on; without a
+/// view the animations are passed over.
+void readAnimationList(QXmlStreamReader& reader, xqtgl::xQGLWidget* view)
+{
+    int position = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == animationListElement)
+            return;
+        if (!reader.isStartElement() || reader.name() != QLatin1String("animation"))
+            continue;
+        const std::unique_ptr<xqtgl::xQGLAnimation> animation = readAnimation(reader);
+        if (view)
+            view->insertAnimationCopy(position, *animation);
+        ++position;
+    }
+}
+
 // --- The file ---
 
 ProjectDataFile::ProjectDataFile(NavigatorProject& project)
@@ -506,11 +595,11 @@ int ProjectDataFile::write(const QString& fileName, const SavingOptions& options
         if (options.withDocuments)
             writeDocumentList(writer);
 
-        // Camera animations belong to the 3D view and are kept with its viewpoints.
-        writer.writeEmptyElement(animationListElement);
+        writeAnimationList(writer, m_project.view());
         if (xqtgl::xQGLWidget* view = m_project.view()) {
             writeViewOptions(
                 writer, *view->options(), m_project.geometryProject()->painterOptions());
+            xqtgl::writeClipOptionsElement(*view->clippingOptions(), writer);
             writeLights(writer, *view->options());
         }
 
@@ -672,10 +761,13 @@ void ProjectDataFile::readProjectElement(QXmlStreamReader& reader, db::Connectio
         const QStringRef name = reader.name();
         if (name == documentListElement) {
             documents.append(readDocumentList(reader));
-        } else if (name == animationListElement || name == viewpointListElement
-            || name == clipOptionsElement) {
-            // Animations and viewpoints need the 3D view's viewpoint form; they are kept there.
-            skipTo(reader, name.toString());
+        } else if (name == clipOptionsElement) {
+            xqtgl::readClipOptionsElement(m_project.clippingOptions(), reader);
+        } else if (name == animationListElement) {
+            readAnimationList(reader, m_project.view());
+        } else if (name == viewpointListElement) {
+            // Older files kept the viewpoints here; the project's viewpoint files hold them now.
+            skipTo(reader, viewpointListElement);
         } else if (name == viewOptionsElement) {
             readViewOptions(reader, m_project.viewOptions(), m_project.painterOptions());
         } else if (name == lightsElement) {

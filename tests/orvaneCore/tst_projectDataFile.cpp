@@ -521,6 +521,14 @@ void TestProjectDataFile::readingRules_data()
         "<RemoteData><ORV Url=\"hidden\"/></RemoteData></cBookmarkListActivities>"
         "<RemoteData><ORV Url=\"seen\"/></RemoteData>") << "remote"
                                                                              << "seen";
+    QTest::newRow("older clip fill mode gives way, edge width 0 ignored")
+        << pfs("<clipoptions fillMode=\"1\" fillOpaqueOnly=\"true\" edgeWidth=\"0\"/>") << "clip"
+        << "1 2 255";
+    QTest::newRow("older clip fill mode alone") << pfs("<clipoptions fillMode=\"1\"/>") << "clip"
+                                                << "0 2 255";
+    QTest::newRow("clip colour alpha")
+        << pfs("<clipoptions fillColor=\"#01020305\" edgeWidth=\"4\"/>") << "clip"
+        << "1 4 5";
     QTest::newRow("material mapping") << pfs("", "activeMatMapping=\"M1\"") << "mapping"
                                       << "M1";
 }
@@ -573,6 +581,11 @@ void TestProjectDataFile::readingRules()
                      .arg(view.light(0).isEnabled())
                      .arg(view.light(1).isEnabled())
                      .arg(view.light(2).isEnabled());
+    else if (field == "clip")
+        actual = QStringLiteral("%1 %2 %3")
+                     .arg(project.clippingOptions().fillOpaqueOnly())
+                     .arg(project.clippingOptions().edgeWidth())
+                     .arg(project.clippingOptions().fillColor().alpha());
     else if (field == "mapping")
         actual = project.activeMatMapping();
     QCOMPARE(actual, expected);

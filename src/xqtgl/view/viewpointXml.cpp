@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "xqtgl/view/viewpointXml.h"
+
+#include "xqtgl/camera/xQGLCamera.h"
+#include "xqtgl/redlining/RedliningItem.h"
+#include "xqtgl/view/ClippingOptions.h"
+#include "xqtgl/view/clipOptionsXml.h"
+#include "xqtgl/view/xQGLView.h"
+
+#include "basic/strings.h"
+#include "geometry/geometry3D/Plane.h"
+
+#include <QBuffer>
+#include <QLocale>
+#include <QPixmap>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace xqtgl {
+
+namespace {
+
+const int planeCount = 6;
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+void writePoint(QXmlStreamWriter& writer, const QString& name, const geometry3D::Point& point)
+{
+    writer.writeStartElement(name);
+    writer.writeAttribute(QStringLiteral("x"), numberText(point.x));
+    writer.writeAttribute(QStringLiteral("y"), numberText(point.y));
+    writer.writeAttribute(QStringLiteral("z"), numberText(point.z));
+    writer.writeEndElement();
+}
+
+geometry3D::Point readPoint(const QXmlStreamAttributes& attributes)
+{
+    return geometry3D::Point(attributes.value(QStringLiteral("x")).toDouble(),
+        attributes.value(QStringLiteral("y")).toDouble(),
+        attributes.value(QStringLiteral("z")).toDouble());
+}
+
+QString pngHex(const QPixmap& pixmap)
+{
+    if (pixmap.isNull())
+        return QString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    pixmap.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toHex());
+}
+
+QPixmap pixmapFromHex(const QString& text)
+{
+    QPixmap pixmap;
+    pixmap.loadFromData(QByteArray::fromHex(text.toLatin1()), "PNG");
+    return pixmap;
+}
+
+/// The text of the element the reader stands on, when its next token is text.
+QString nextText(QXmlStreamReader& reader)
+{
+    reader.readNext();
+    return reader.isCharacters() ? reader.text().toString() : QString();
+}
+
+} // namespace
+
+void writeCameraElement(const xQGLCamera& camera, QXmlStreamWriter& writer)
+{
+    writer.writeStartElement(QStringLiteral("camera"));
+    writer.writeAttribute(QStringLiteral("far"), numberText(camera.far()));
+    writer.writeAttribute(QStringLiteral("near"), numberText(camera.near()));
+    writer.writeAttribute(QStringLiteral("angle"), numberText(camera.angle()));
+    writer.writeAttribute(QStringLiteral("orthoH"), numberText(camera.orthoHeight()));
+    writer.writeAttribute(QStringLiteral("pro"), QString::number(camera.projection()));
+    writePoint(writer, QStringLiteral("eye"), camera.eye());
+    writePoint(writer, QStringLiteral("poi"), camera.poi());
+    writePoint(writer, QStringLiteral("up"), camera.up());
+    writer.writeEndElement();
+}
+
+void readCameraElement(xQGLCamera& camera, QXmlStreamReader& reader)
+{
+    xQGLCamera read(camera);
+    const QXmlStreamAttributes attributes = reader.attributes();
+    if (attributes.hasAttribute(QStringLiteral("far")))
+        read.setFar(attributes.value(QStringLiteral("far")).toDouble());
+    if (attributes.hasAttribute(QStringLiteral("near")))
+        read.setNear(attributes.value(QStringLiteral("near")).toDouble());
+    if (attributes.hasAttribute(QStringLiteral("angle")))
+        read.setAngle(attributes.value(QStringLiteral("angle")).toDouble());
+    if (attributes.hasAttribute(QStringLiteral("orthoH")))
+        read.setOrthoHeight(attributes.value(QStringLiteral("orthoH")).toDouble());
+    if (attributes.hasAttribute(QStringLiteral("pro")))
+        read.setProjection(attributes.value(QStringLiteral("pro")).toInt());
+    bool hasEye = false;
+    bool hasPoi = false;
+    geometry3D::Point eye;
+    geometry3D::Point poi;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == QLatin1String("camera"))
+            break;
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("eye")) {
+            eye = readPoint(reader.attributes());
+            hasEye = true;
+        } else if (reader.name() == QLatin1String("poi")) {
+            poi = readPoint(reader.attributes());
+            hasPoi = true;
+        } else if (reader.name() == QLatin1String("up")) {
+            read.setUp(readPoint(reader.attributes()));
+        }
+    }
+    // Both points together, so that a stored eye near the old point of interest is kept.
+    if (hasEye && hasPoi)
+        read.setEyeAndPoi(eye, poi);
+    else if (hasEye)
+        read.setEye(eye);
+    else if (hasPoi)
+        read.setPoi(poi);
+    camera.assign(read);
+}
+
+void writePlaneElement(const geometry3D::Plane& plane, bool enabled, QXmlStreamWriter& writer)
+{
+    writer.writeStartElement(QStringLiteral("plane"));
+    writer.writeAttribute(QStringLiteral("enabled"), basic::boolToString(enabled));
+    writer.writeAttribute(QStringLiteral("nx"), numberText(plane.normal().x));
+    writer.writeAttribute(QStringLiteral("ny"), numberText(plane.normal().y));
+    writer.writeAttribute(QStringLiteral("nz"), numberText(plane.normal().z));
+    writer.writeAttribute(QStringLiteral("d"), numberText(plane.d()));
+    writer.writeEndElement();
+}
+
+void readPlaneElement(geometry3D::Plane& plane, QXmlStreamReader& reader, bool& enabled)
+{
+    plane = geometry3D::Plane();
+    enabled = false;
+    if (!reader.isStartElement() || reader.name() != QLatin1String("plane"))
+        return;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    enabled = basic::toBool(attributes.value(QStringLiteral("enabled")).toString());
+    plane.setCoefficients(attributes.value(QStringLiteral("nx")).toDouble(),
+        attributes.value(QStringLiteral("ny")).toDouble(),
+        attributes.value(QStringLiteral("nz")).toDouble(),
+        attributes.value(QStringLiteral("d")).toDouble());
+}
+
+void writeViewpoint(const xQGLView* viewpoint, QXmlStreamWriter& writer)
+{
+    if (!viewpoint)
+        return;
+    writer.writeStartElement(QStringLiteral("vpt"));
+    writer.writeAttribute(QStringLiteral("name"), viewpoint->name());
+    writer.writeAttribute(QStringLiteral("ID"), viewpoint->id());
+    writer.writeAttribute(
+        QStringLiteral("clp"), basic::boolToString(viewpoint->isClippingPlaneEnabled(0)));
+    writer.writeAttribute(QStringLiteral("created"), viewpoint->created().toString(Qt::ISODate));
+    writer.writeAttribute(QStringLiteral("createdBy"), viewpoint->createdBy());
+    writer.writeAttribute(QStringLiteral("sw"), QString::number(viewpoint->redliningWidth()));
+    writer.writeAttribute(QStringLiteral("sh"), QString::number(viewpoint->redliningHeight()));
+    writer.writeAttribute(QStringLiteral("saveSel"), basic::boolToString(viewpoint->saveSel()));
+    writer.writeAttribute(QStringLiteral("saveVis"), basic::boolToString(viewpoint->saveVis()));
+    writer.writeTextElement(QStringLiteral("thumb"), pngHex(viewpoint->thumbnail()));
+    writer.writeTextElement(QStringLiteral("largeThumb"),
+        pngHex(viewpoint->customThumbnail().isNull() ? viewpoint->thumbnail()
+                                                     : viewpoint->customThumbnail()));
+    writeCameraElement(viewpoint->camera(), writer);
+    writeClipOptionsElement(viewpoint->clippingOptions(), writer);
+    for (int i = 0; i < planeCount; ++i)
+        writePlaneElement(
+            viewpoint->clippingPlane(i), viewpoint->isClippingPlaneEnabled(i), writer);
+    for (const RedliningItem* item : viewpoint->redliningItems())
+        item->writeXml(&writer);
+    writer.writeEndElement();
+}
+
+void readViewpoint(QXmlStreamReader& reader, xQGLView& viewpoint)
+{
+    const QXmlStreamAttributes attributes = reader.attributes();
+    viewpoint.setName(attributes.value(QStringLiteral("name")).toString());
+    viewpoint.setClippingPlaneEnabled(
+        basic::toBool(attributes.value(QStringLiteral("clp")).toString()), 0);
+    viewpoint.setRedliningHeight(attributes.value(QStringLiteral("sh")).toInt());
+    viewpoint.setRedliningWidth(attributes.value(QStringLiteral("sw")).toInt());
+    const QString saveSel = attributes.value(QStringLiteral("saveSel")).toString();
+    if (!saveSel.isEmpty())
+        viewpoint.setSaveSel(basic::toBool(saveSel));
+    const QString saveVis = attributes.value(QStringLiteral("saveVis")).toString();
+    if (!saveVis.isEmpty())
+        viewpoint.setSaveVis(basic::toBool(saveVis));
+
+    int plane = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == QLatin1String("vpt"))
+            return;
+        if (!reader.isStartElement())
+            continue;
+        const QStringRef name = reader.name();
+        if (name == QLatin1String("thumb")) {
+            viewpoint.setThumbnail(pixmapFromHex(nextText(reader)), false);
+        } else if (name == QLatin1String("largeThumb")) {
+            viewpoint.setCustomThumbnail(pixmapFromHex(nextText(reader)));
+        } else if (name == QLatin1String("camera")) {
+            xQGLCamera camera;
+            readCameraElement(camera, reader);
+            viewpoint.setCamera(camera);
+        } else if (name == QLatin1String("clipoptions")) {
+            ClippingOptions options;
+            readClipOptionsElement(options, reader);
+            viewpoint.clippingOptions().assign(options);
+        } else if (name == QLatin1String("plane")) {
+            geometry3D::Plane read;
+            bool enabled = false;
+            readPlaneElement(read, reader, enabled);
+            if (plane < planeCount) {
+                viewpoint.setClippingPlane(read, plane);
+                viewpoint.setClippingPlaneEnabled(enabled, plane);
+                ++plane;
+            }
+        }
+    }
+}
+
+} // namespace xqtgl

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+namespace geometry3D {
+class Plane;
+}
+
+namespace xqtgl {
+
+class xQGLCamera;
+class xQGLView;
+
+// The XML form of a viewpoint, "vpt": name, ID, creation, the redlining size and save flags as
+// attributes; the thumbnails as hexadecimal PNG bytes; the camera ("camera" with "eye", "poi"
+// and "up"); the clipping options; six "plane" elements; and the redlining items in list order.
+// Numbers are written so that they read back unchanged; readers take any precision.
+
+/// Writes one "vpt" element; nothing for no viewpoint.
+void writeViewpoint(const xQGLView* viewpoint, QXmlStreamWriter& writer);
+/// Reads the "vpt" element the reader stands on into the viewpoint, up to its end element. ID,
+/// creator and creation time belong to whoever constructs the viewpoint. Redlining items and
+/// elements of other names are passed over.
+void readViewpoint(QXmlStreamReader& reader, xQGLView& viewpoint);
+
+void writeCameraElement(const xQGLCamera& camera, QXmlStreamWriter& writer);
+/// Applies the attributes present and the "eye", "poi" and "up" children through the camera's
+/// setters, up to the end of "camera".
+void readCameraElement(xQGLCamera& camera, QXmlStreamReader& reader);
+void writePlaneElement(const geometry3D::Plane& plane, bool enabled, QXmlStreamWriter& writer);
+/// The plane of the "plane" element the reader stands on (normal normalised; absent values 0).
+void readPlaneElement(geometry3D::Plane& plane, QXmlStreamReader& reader, bool& enabled);
+
+} // namespace xqtgl

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "xqtgl/view/ClippingOptions.h"
+#include "xqtgl/view/viewpointXml.h"
+#include "xqtgl/view/xQGLView.h"
+
+#include "geometry/geometry3D/Plane.h"
+
+#include <QBuffer>
+#include <QPixmap>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtTest>
+
+/// The XML form of a viewpoint as the project data file keeps key frames in it.
+class TestViewpointXml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void viewpointReadsBack();
+    void sevenPlanesUseTheFirstSix();
+    void cameraElementKeepsEveryDigit();
+};
+
+namespace {
+
+QByteArray written(const xqtgl::xQGLView& viewpoint)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&buffer);
+    xqtgl::writeViewpoint(&viewpoint, writer);
+    return buffer.data();
+}
+
+void readInto(const QByteArray& text, xqtgl::xQGLView& viewpoint)
+{
+    QXmlStreamReader reader(text);
+    reader.readNextStartElement();
+    xqtgl::readViewpoint(reader, viewpoint);
+    QVERIFY(!reader.hasError());
+}
+
+xqtgl::xQGLView newViewpoint()
+{
+    return xqtgl::xQGLView(
+        QStringLiteral("ID"), QStringLiteral("me"), QDateTime::currentDateTime());
+}
+
+} // namespace
+
+void TestViewpointXml::viewpointReadsBack()
+{
+    xqtgl::xQGLView source = newViewpoint();
+    source.setName(QStringLiteral("North <side>"));
+    source.setRedliningWidth(640);
+    source.setRedliningHeight(480);
+    source.setSaveSel(true);
+    source.setSaveVis(false);
+    source.setClippingPlane(geometry3D::Plane(geometry3D::Point(0, 0, 1), 2.5), 2);
+    source.setClippingPlaneEnabled(true, 2);
+    source.setClippingPlaneEnabled(true, 0);
+    source.clippingOptions().setEdgeWidth(7);
+    QPixmap thumb(8, 4);
+    thumb.fill(Qt::red);
+    source.setThumbnail(thumb, false);
+
+    const QByteArray text = written(source);
+    QCOMPARE(text.count("<plane "), 6);
+    QCOMPARE(text.count("<camera "), 1);
+    QCOMPARE(text.count("<clipoptions "), 1);
+
+    xqtgl::xQGLView read = newViewpoint();
+    readInto(text, read);
+    QCOMPARE(read.name(), source.name());
+    QCOMPARE(read.redliningWidth(), 640);
+    QCOMPARE(read.redliningHeight(), 480);
+    QVERIFY(read.saveSel());
+    QVERIFY(!read.saveVis());
+    QVERIFY(read.isClippingPlaneEnabled(0));
+    QVERIFY(read.isClippingPlaneEnabled(2));
+    QVERIFY(!read.isClippingPlaneEnabled(1));
+    QCOMPARE(read.clippingPlane(2).d(), 2.5);
+    QCOMPARE(read.clippingPlane(2).normal().z, 1.0);
+    QCOMPARE(read.clippingOptions().edgeWidth(), 7);
+    QCOMPARE(read.thumbnail().size(), QSize(8, 4));
+    QCOMPARE(read.customThumbnail().size(), QSize(8, 4));
+}
+
+void TestViewpointXml::sevenPlanesUseTheFirstSix()
+{
+    QByteArray text = "<vpt name=\"p\">";
+    for (int i = 0; i < 7; ++i)
+        text += "<plane enabled=\"true\" nx=\"1\" ny=\"0\" nz=\"0\" d=\"" + QByteArray::number(i)
+            + "\"/>";
+    text += "</vpt>";
+    xqtgl::xQGLView read = newViewpoint();
+    readInto(text, read);
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(read.clippingPlane(i).d(), double(i));
+        QVERIFY(read.isClippingPlaneEnabled(i));
+    }
+}
+
+void TestViewpointXml::cameraElementKeepsEveryDigit()
+{
+    xqtgl::xQGLCamera camera;
+    camera.setEyeAndPoi(geometry3D::Point(512345.678912, 5401234.123456, 33.3),
+        geometry3D::Point(512300.5, 5401200.25, 1));
+    camera.setUp(geometry3D::Point(0.1, 0.2, 0.97467943448089633));
+    camera.setFar(12345.678);
+    camera.setProjection(1);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QXmlStreamWriter writer(&buffer);
+        xqtgl::writeCameraElement(camera, writer);
+    }
+    xqtgl::xQGLCamera read;
+    QXmlStreamReader reader(buffer.data());
+    reader.readNextStartElement();
+    xqtgl::readCameraElement(read, reader);
+    QCOMPARE(read.eye().x, camera.eye().x);
+    QCOMPARE(read.eye().y, camera.eye().y);
+    QCOMPARE(read.poi().y, camera.poi().y);
+    QCOMPARE(read.up().z, camera.up().z);
+    QCOMPARE(read.far(), 12345.678);
+    QCOMPARE(read.projection(), 1);
+}
+
+QTEST_MAIN(TestViewpointXml)
+#include "tst_viewpointXml.moc"
