@@ -58,20 +58,14 @@ void NavigatorProject::removeModel(domainBim::Document* document)
 {
     if (!document)
         return;
-    documentModel()->removeDocument(document);
-    if (model::IModel* model = document->model()) {
-        QList<model::IProject*> projects;
-        domainProjects(projects, model::DomainAll);
-        for (model::IProject* project : qAsConst(projects)) {
-            if (!project->models().contains(model))
-                continue;
-            project->startHierarchyReset();
-            project->removeModel(model);
-            project->finishHierarchyReset();
-            break;
-        }
-        delete model;
+    // An entry still listed goes through the document list, which calls back once it has taken
+    // the entry out.
+    if (documentModel()->documents().contains(document)) {
+        documentModel()->removeDocument(document);
+        return;
     }
+    if (model::IModel* model = document->model())
+        ProjectBase::removeModel(model, false);
     delete document;
 }
 

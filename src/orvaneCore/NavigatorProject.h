@@ -74,7 +74,7 @@ public:
     basic::ErrorCode openProjectFile(
         const QString& fileName, const model::OpenProjectOptions& options) override;
     /// Takes the entry out of the document list and its model out of its domain project, and
-    /// deletes both.
+    /// deletes both; the document list calls it once it has taken the entry out.
     void removeModel(domainBim::Document* document) override;
     using ProjectBase::removeModel;
 

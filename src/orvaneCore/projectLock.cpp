@@ -45,6 +45,13 @@ QString lockRows(const QStringList& lines)
                                     : QString());
 }
 
+/// Clears the code, or sets -1 for an empty project path; false then.
+bool hasProjectFile(const QString& projectFile, int& code)
+{
+    code = projectFile.isEmpty() ? -1 : 0;
+    return code == 0;
+}
+
 } // namespace
 
 QString projectLockFileName(const QString& projectFile)
@@ -57,11 +64,8 @@ QString projectLockFileName(const QString& projectFile)
 bool createProjectLock(
     const QString& projectFile, const QString& sessionId, int& code, QString& message)
 {
-    code = 0;
-    if (projectFile.isEmpty()) {
-        code = -1;
+    if (!hasProjectFile(projectFile, code))
         return false;
-    }
     const QString path = projectLockFileName(projectFile);
     QFile file(path);
     // Created only when it does not exist, in one step, so two instances cannot both take it.
@@ -92,11 +96,8 @@ bool createProjectLock(
 bool removeProjectLock(
     const QString& projectFile, const QString& sessionId, int& code, QString& message)
 {
-    code = 0;
-    if (projectFile.isEmpty()) {
-        code = -1;
+    if (!hasProjectFile(projectFile, code))
         return false;
-    }
     const QString path = projectLockFileName(projectFile);
     if (!QFile::exists(path))
         return true;
@@ -116,11 +117,8 @@ bool removeProjectLock(
 
 void moveProjectLockAside(const QString& projectFile, int& code)
 {
-    code = 0;
-    if (projectFile.isEmpty()) {
-        code = -1;
+    if (!hasProjectFile(projectFile, code))
         return;
-    }
     const QFileInfo info(projectFile);
     const QString aside = info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
         + QLatin1Char('~') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmm"))

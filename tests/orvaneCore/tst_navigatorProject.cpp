@@ -2,6 +2,7 @@
 #include "orvaneCore/NavigatorProject.h"
 #include "orvaneCore/ProjectObserver.h"
 
+#include "domainBim/documents/DocumentModel.h"
 #include "domainBim/domains/DomainGeometry.h"
 #include "domainBim/project/AutomationProject.h"
 #include "domainGeometry3D/containers/GenericElement.h"
@@ -30,6 +31,7 @@ private slots:
     void selectionByIdWithoutView();
     void visibilityByIdIgnoresUnknownIds();
     void topViewListOperations();
+    void removingADocumentRemovesItsModel();
 };
 
 namespace {
@@ -221,6 +223,20 @@ void TestNavigatorProject::topViewListOperations()
     project.removeTopView(QStringLiteral("C"));
     QCOMPARE(int(project.topViews().size()), 1);
     QCOMPARE(project.topViews().front()->name(), QStringLiteral("B"));
+}
+
+void TestNavigatorProject::removingADocumentRemovesItsModel()
+{
+    orvaneCore::NavigatorProject project;
+    domainGeometry3D::Model* first = project.geometry()->createGeometryModel("A", false);
+    domainGeometry3D::Model* second = project.geometry()->createGeometryModel("B", false);
+    QCOMPARE(project.documentModel()->documents().size(), 2);
+
+    // Through the document list, and directly while the entry is still listed.
+    project.documentModel()->removeDocument(project.documentModel()->documentForModel(first));
+    project.removeModel(project.documentModel()->documentForModel(second));
+    QVERIFY(project.documentModel()->documents().isEmpty());
+    QVERIFY(project.geometryProject()->models().isEmpty());
 }
 
 QTEST_MAIN(TestNavigatorProject)
