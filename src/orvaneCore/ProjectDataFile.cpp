@@ -27,12 +27,15 @@
 #include "xqtgl/view/clipOptionsXml.h"
 #include "xqtgl/view/viewpointXml.h"
 #include "xqtgl/view/xQGLView.h"
+#include "xqtgl/view/xQGLViewModel.h"
 #include "xqtgl/view/xQGLWidget.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QPixmap>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -714,6 +717,20 @@ void ProjectDataFile::writeProjectInfo(QXmlStreamWriter& writer)
     writer.writeAttribute(urlAttribute, info.klovaUrl().toString());
     writer.writeAttribute(QStringLiteral("User"), info.klovaUser());
     writer.writeEndElement();
+    // The picture of the viewpoint named "home" stands for the project.
+    const xqtgl::xQGLWidget* view = m_project.view();
+    const xqtgl::xQGLView* home = view && view->viewpointModel()
+        ? view->viewpointModel()->viewpointByName(QStringLiteral("home"), false)
+        : nullptr;
+    if (home) {
+        const QPixmap& picture
+            = home->customThumbnail().isNull() ? home->thumbnail() : home->customThumbnail();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        writer.writeTextElement(QStringLiteral("thumb"), QString::fromLatin1(png.toBase64()));
+    }
     writer.writeEndElement();
 }
 
@@ -766,8 +783,12 @@ void ProjectDataFile::readProjectElement(QXmlStreamReader& reader, db::Connectio
         } else if (name == animationListElement) {
             readAnimationList(reader, m_project.view());
         } else if (name == viewpointListElement) {
-            // Older files kept the viewpoints here; the project's viewpoint files hold them now.
-            skipTo(reader, viewpointListElement);
+            // Older files kept the viewpoints here; they need the view's viewpoint list.
+            xqtgl::xQGLWidget* view = m_project.view();
+            if (view && view->viewpointModel())
+                xqtgl::readViewpointList(*view->viewpointModel(), reader);
+            else
+                skipTo(reader, viewpointListElement);
         } else if (name == viewOptionsElement) {
             readViewOptions(reader, m_project.viewOptions(), m_project.painterOptions());
         } else if (name == lightsElement) {

@@ -8,7 +8,10 @@
 #include "db/ConnectionData.h"
 #include "domainBim/documents/Document.h"
 #include "domainBim/documents/DocumentModel.h"
+#include "domainBim/domains/DomainGeometry.h"
 #include "domainBim/persistence/documentEntry.h"
+#include "domainGeometry3D/containers/GeometricContainer.h"
+#include "domainGeometry3D/model/Model.h"
 #include "model/filters/Filter.h"
 #include "model/values/dataTypes.h"
 #include "xqtgl/camera/xQGLLight.h"
@@ -34,6 +37,7 @@ private slots:
     void writtenFileReadsBack();
     void fileWithoutViewHasNoViewState();
     void documentEntryRoundTrip();
+    void geometryModelTransformationsAreStored();
     void documentEntryReadingRules_data();
     void documentEntryReadingRules();
     void viewOptionsRoundTrip();
@@ -298,6 +302,35 @@ void TestProjectDataFile::documentEntryRoundTrip()
     QCOMPARE(read->containerTransforms.value(QStringLiteral("C-1")).translation.x, 100.125);
     QCOMPARE(read->containerTransforms.value(QStringLiteral("C-1")).rotation(0, 1), 0.25);
     QCOMPARE(read->containerTransforms.value(QStringLiteral("C-1")).rotation(2, 2), 1.0);
+}
+
+void TestProjectDataFile::geometryModelTransformationsAreStored()
+{
+    orvaneCore::NavigatorProject project;
+    domainGeometry3D::Model* model = project.geometry()->createGeometryModel("M", true);
+    domainGeometry3D::GeometricContainer* container
+        = project.geometry()->findContainer(QStringLiteral("M"), QStringLiteral("M"));
+    QVERIFY(container);
+    geometry3D::STR str;
+    str.reset();
+    str.translation = geometry3D::Point(-512000.5, 12.25, 0);
+    model->transformContainer(container, str);
+    domainBim::Document* entry = project.documentModel()->documentForModel(model);
+    QVERIFY(entry);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QXmlStreamWriter writer(&buffer);
+        domainBim::writeDocumentEntry(writer, *entry, QStringLiteral("document"));
+    }
+    QXmlStreamReader reader(buffer.data());
+    reader.readNextStartElement();
+    std::unique_ptr<domainBim::Document> read(domainBim::readDocumentEntry(reader));
+    QCOMPARE(read->storedModelId(), model->id());
+    QCOMPARE(read->storedModelName(), QStringLiteral("M"));
+    QCOMPARE(read->containerTransforms.keys(), QStringList(container->id()));
+    QCOMPARE(read->containerTransforms.value(container->id()).translation.x, -512000.5);
 }
 
 void TestProjectDataFile::documentEntryReadingRules_data()

@@ -7,6 +7,8 @@
 #include "xqtgl/camera/xQGLLight.h"
 #include "xqtgl/view/ClippingOptions.h"
 #include "xqtgl/view/xQGLView.h"
+
+#include "support/TestViewpointModel.h"
 #include "xqtgl/view/xQGLWidget.h"
 
 #include <QFile>
@@ -22,6 +24,9 @@ class TestProjectViewState : public QObject
 private slots:
     void viewStateReadsBackIntoTheProjectCopies();
     void animationsGoToTheNextFreeKeysWithSortedKeyFrames();
+    void thumbnailOnlyWithAHomeViewpoint_data();
+    void thumbnailOnlyWithAHomeViewpoint();
+    void olderViewpointListGoesToTheView();
 };
 
 namespace {
@@ -166,6 +171,72 @@ void TestProjectViewState::animationsGoToTheNextFreeKeysWithSortedKeyFrames()
     QVERIFY(table.animation(3));
     QCOMPARE(table.animation(3)->name(), QStringLiteral("empty"));
     target.attachView(nullptr);
+}
+
+void TestProjectViewState::thumbnailOnlyWithAHomeViewpoint_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("home") << "home" << true;
+    QTest::newRow("Home") << "Home" << true;
+    QTest::newRow("HOME") << "HOME" << true;
+    QTest::newRow("homes") << "homes" << false;
+}
+
+void TestProjectViewState::thumbnailOnlyWithAHomeViewpoint()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("thumb.pfs"));
+    {
+        xqtgl::xQGLWidget view(nullptr, 1024);
+        xqtgl::TestViewpointModel viewpoints;
+        view.setViewpointModel(&viewpoints);
+        QPixmap picture(6, 3);
+        picture.fill(Qt::blue);
+        viewpoints.add(name)->setThumbnail(picture, false);
+        orvaneCore::NavigatorProject project;
+        project.attachView(&view);
+        QCOMPARE(project.writeProjectDataFile(file, orvaneCore::SavingOptions()), 1);
+        project.attachView(nullptr);
+    }
+    orvaneCore::NavigatorProject target;
+    db::ConnectionData connection;
+    basic::ErrorCode error;
+    qDeleteAll(target.readProjectDataFile(file, connection, error));
+    QVERIFY(error.succeeded());
+    QCOMPARE(!target.projectInfo().thumbData().isEmpty(), written);
+    if (written) {
+        QPixmap read;
+        QVERIFY(
+            read.loadFromData(QByteArray::fromBase64(target.projectInfo().thumbData().toLatin1())));
+        QCOMPARE(read.size(), QSize(6, 3));
+    }
+}
+
+void TestProjectViewState::olderViewpointListGoesToTheView()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("old.pfs")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?><project><viewpointlist><vpt ID=\"v1\" name=\"North\"/>"
+               "<vpt ID=\"v2\" name=\"South\"/></viewpointlist><RemoteData><ORV Url=\"u\"/>"
+               "</RemoteData></project>");
+    file.close();
+
+    xqtgl::xQGLWidget view(nullptr, 1024);
+    xqtgl::TestViewpointModel viewpoints;
+    view.setViewpointModel(&viewpoints);
+    orvaneCore::NavigatorProject project;
+    project.attachView(&view);
+    db::ConnectionData connection;
+    basic::ErrorCode error;
+    qDeleteAll(project.readProjectDataFile(file.fileName(), connection, error));
+    QVERIFY(error.succeeded());
+    QCOMPARE(viewpoints.names(), QStringList({ "North", "South" }));
+    QCOMPARE(project.remoteData().url, QStringLiteral("u"));
+    project.attachView(nullptr);
 }
 
 QTEST_MAIN(TestProjectViewState)

@@ -5,6 +5,8 @@
 
 #include "geometry/geometry3D/Plane.h"
 
+#include "support/TestViewpointModel.h"
+
 #include <QBuffer>
 #include <QPixmap>
 #include <QXmlStreamReader>
@@ -20,6 +22,7 @@ private slots:
     void viewpointReadsBack();
     void sevenPlanesUseTheFirstSix();
     void cameraElementKeepsEveryDigit();
+    void listReplacesKnownAndEmptyIds();
 };
 
 namespace {
@@ -126,6 +129,32 @@ void TestViewpointXml::cameraElementKeepsEveryDigit()
     QCOMPARE(read.up().z, camera.up().z);
     QCOMPARE(read.far(), 12345.678);
     QCOMPARE(read.projection(), 1);
+}
+
+void TestViewpointXml::listReplacesKnownAndEmptyIds()
+{
+    xqtgl::TestViewpointModel model;
+    model.add(QStringLiteral("old"));
+    const QByteArray text = "<viewpointlist>"
+                            "<vpt ID=\"old-id\" name=\"again\" createdBy=\"eva\" "
+                            "created=\"2024-02-03T04:05:06\"/>"
+                            "<vpt ID=\"\" name=\"no id\"/>"
+                            "<vpt ID=\"fresh\" name=\"fresh\"/>"
+                            "</viewpointlist><after/>";
+    QXmlStreamReader reader(text);
+    reader.readNextStartElement();
+    const QMap<QString, QString> replaced = xqtgl::readViewpointList(model, reader);
+    QCOMPARE(replaced.keys(), QStringList("old-id"));
+    QCOMPARE(model.viewpoints().size(), 4);
+    const xqtgl::xQGLView* again = model.viewpointByName(QStringLiteral("again"), true);
+    QVERIFY(again);
+    QCOMPARE(again->id(), replaced.value("old-id"));
+    QCOMPARE(again->createdBy(), QStringLiteral("eva"));
+    QCOMPARE(again->created(), QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)));
+    QVERIFY(!model.viewpointByName(QStringLiteral("no id"), true)->id().isEmpty());
+    QCOMPARE(model.viewpointByName(QStringLiteral("fresh"), true)->id(), QStringLiteral("fresh"));
+    QCOMPARE(model.writtenImageIds.size(), 3);
+    QVERIFY(reader.isEndElement() && reader.name() == QLatin1String("viewpointlist"));
 }
 
 QTEST_MAIN(TestViewpointXml)

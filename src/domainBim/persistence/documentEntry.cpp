@@ -5,6 +5,9 @@
 
 #include "basic/strings.h"
 #include "basic/units.h"
+#include "domainGeometry3D/containers/GeometricContainer.h"
+#include "domainGeometry3D/containers/ModelRootContainer.h"
+#include "domainGeometry3D/model/Model.h"
 #include "model/filters/Filter.h"
 #include "model/filters/FilterBookmark.h"
 #include "model/repository/IModel.h"
@@ -201,8 +204,18 @@ void writeImportOptions(QXmlStreamWriter& writer, const Document& entry)
         break;
     }
 
-    for (auto it = entry.containerTransforms.constBegin();
-         it != entry.containerTransforms.constEnd(); ++it) {
+    // A geometry model's own table of root container transformations, else the stored ones.
+    QHash<QString, geometry3D::STR> transforms = entry.containerTransforms;
+    if (const auto* geometryModel = dynamic_cast<const domainGeometry3D::Model*>(entry.model())) {
+        transforms.clear();
+        for (model::IContainerObject* child : geometryModel->modelRoot()->children()) {
+            auto* container = dynamic_cast<domainGeometry3D::GeometricContainer*>(child);
+            if (container && geometryModel->hasContainerTransformation(container))
+                transforms.insert(
+                    container->id(), geometryModel->containerTransformation(container));
+        }
+    }
+    for (auto it = transforms.constBegin(); it != transforms.constEnd(); ++it) {
         const geometry3D::STR& str = it.value();
         writer.writeStartElement(QStringLiteral("str"));
         writer.writeAttribute(QStringLiteral("cID"), it.key());

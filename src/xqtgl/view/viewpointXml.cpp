@@ -6,6 +6,9 @@
 #include "xqtgl/view/ClippingOptions.h"
 #include "xqtgl/view/clipOptionsXml.h"
 #include "xqtgl/view/xQGLView.h"
+#include "xqtgl/view/xQGLViewModel.h"
+
+#include "basic/identifiers.h"
 
 #include "basic/strings.h"
 #include "geometry/geometry3D/Plane.h"
@@ -228,6 +231,38 @@ void readViewpoint(QXmlStreamReader& reader, xQGLView& viewpoint)
             }
         }
     }
+}
+
+QMap<QString, QString> readViewpointList(xQGLViewModel& model, QXmlStreamReader& reader)
+{
+    QSet<QString> known;
+    for (const xQGLView* viewpoint : model.viewpoints())
+        known.insert(viewpoint->id());
+    QMap<QString, QString> replaced;
+    int keyHint = 0;
+    while (!reader.atEnd()) {
+        if (reader.isEndElement() && reader.name() == QLatin1String("viewpointlist"))
+            break;
+        reader.readNext();
+        if (!reader.isStartElement() || reader.name() != QLatin1String("vpt"))
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        QString id = attributes.value(QStringLiteral("ID")).toString();
+        if (id.isEmpty()) {
+            id = basic::newUuidString();
+        } else if (known.contains(id)) {
+            const QString newId = basic::newUuidString();
+            replaced.insert(id, newId);
+            id = newId;
+        }
+        auto* viewpoint = new xQGLView(id, attributes.value(QStringLiteral("createdBy")).toString(),
+            QDateTime::fromString(
+                attributes.value(QStringLiteral("created")).toString(), Qt::ISODate));
+        readViewpoint(reader, *viewpoint);
+        model.addViewpoint(keyHint++, viewpoint);
+        model.writeViewpointImage(viewpoint->id(), viewpoint->thumbnail());
+    }
+    return replaced;
 }
 
 } // namespace xqtgl

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMap>
+#include <QString>
+
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -12,6 +15,7 @@ namespace xqtgl {
 
 class xQGLCamera;
 class xQGLView;
+class xQGLViewModel;
 
 // The XML form of a viewpoint, "vpt": name, ID, creation, the redlining size and save flags as
 // attributes; the thumbnails as hexadecimal PNG bytes; the camera ("camera" with "eye", "poi"
@@ -24,6 +28,12 @@ void writeViewpoint(const xQGLView* viewpoint, QXmlStreamWriter& writer);
 /// creator and creation time belong to whoever constructs the viewpoint. Redlining items and
 /// elements of other names are passed over.
 void readViewpoint(QXmlStreamReader& reader, xQGLView& viewpoint);
+
+/// Reads every "vpt" up to the end of "viewpointlist" (or of the document) into new viewpoints
+/// added to the model, each with its ID, creator and creation time; an empty ID gets a new one,
+/// and an ID the model held before the read gets a new one that the returned map records (old
+/// ID to new ID).
+QMap<QString, QString> readViewpointList(xQGLViewModel& model, QXmlStreamReader& reader);
 
 void writeCameraElement(const xQGLCamera& camera, QXmlStreamWriter& writer);
 /// Applies the attributes present and the "eye", "poi" and "up" children through the camera's
