@@ -3,6 +3,13 @@
 #include "xqtgl/view/viewpointXml.h"
 #include "xqtgl/view/xQGLView.h"
 
+#include "xqtgl/redlining/RedliningArrow.h"
+#include "xqtgl/redlining/RedliningDraw.h"
+#include "xqtgl/redlining/RedliningLine.h"
+#include "xqtgl/redlining/RedliningOval.h"
+#include "xqtgl/redlining/RedliningRect.h"
+#include "xqtgl/redlining/RedliningText.h"
+
 #include "geometry/geometry3D/Plane.h"
 
 #include "support/TestViewpointModel.h"
@@ -23,6 +30,8 @@ private slots:
     void sevenPlanesUseTheFirstSix();
     void cameraElementKeepsEveryDigit();
     void listReplacesKnownAndEmptyIds();
+    void redliningItemsReadBack();
+    void arrowWithoutHeadTypeGetsADart();
 };
 
 namespace {
@@ -155,6 +164,40 @@ void TestViewpointXml::listReplacesKnownAndEmptyIds()
     QCOMPARE(model.viewpointByName(QStringLiteral("fresh"), true)->id(), QStringLiteral("fresh"));
     QCOMPARE(model.writtenImageIds.size(), 3);
     QVERIFY(reader.isEndElement() && reader.name() == QLatin1String("viewpointlist"));
+}
+
+void TestViewpointXml::redliningItemsReadBack()
+{
+    xqtgl::xQGLView source = newViewpoint();
+    auto* line = new xqtgl::RedliningLine(1.5, 2.5, 30, 40);
+    line->setPen(QPen(QColor(200, 10, 10), 3.0));
+    source.addRedliningItem(line);
+    auto* rect = new xqtgl::RedliningRect(5, 6, 70, 80);
+    rect->setBrush(QBrush(QColor(0, 0, 255, 100)));
+    source.addRedliningItem(rect);
+    source.addRedliningItem(new xqtgl::RedliningOval(1, 2, 3, 4));
+    source.addRedliningItem(new xqtgl::RedliningText(9, 8, QStringLiteral("Note & <mark>")));
+    source.addRedliningItem(new xqtgl::RedliningDraw(
+        { geometry2D::Point(1.25, 2), geometry2D::Point(3, 4.5), geometry2D::Point(5, 6) }));
+    source.addRedliningItem(new xqtgl::RedliningDraw());
+    source.addRedliningItem(new xqtgl::RedliningArrow(0, 0, 10, 10, 1));
+
+    const QByteArray first = written(source);
+    xqtgl::xQGLView read = newViewpoint();
+    readInto(first, read);
+    QCOMPARE(read.redliningItems().size(), 7);
+    // Planes never set keep their zero normal.
+    QCOMPARE(written(read), first);
+}
+
+void TestViewpointXml::arrowWithoutHeadTypeGetsADart()
+{
+    xqtgl::xQGLView read = newViewpoint();
+    readInto("<vpt><arrow x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\"/></vpt>", read);
+    QCOMPARE(read.redliningItems().size(), 1);
+    const auto* arrow = dynamic_cast<const xqtgl::RedliningArrow*>(read.redliningItems().first());
+    QVERIFY(arrow);
+    QCOMPARE(arrow->arrowHeadType(), int(xqtgl::RedliningArrow::DartHead));
 }
 
 QTEST_MAIN(TestViewpointXml)

@@ -2,7 +2,13 @@
 #include "xqtgl/view/viewpointXml.h"
 
 #include "xqtgl/camera/xQGLCamera.h"
+#include "xqtgl/redlining/RedliningArrow.h"
+#include "xqtgl/redlining/RedliningDraw.h"
 #include "xqtgl/redlining/RedliningItem.h"
+#include "xqtgl/redlining/RedliningLine.h"
+#include "xqtgl/redlining/RedliningOval.h"
+#include "xqtgl/redlining/RedliningRect.h"
+#include "xqtgl/redlining/RedliningText.h"
 #include "xqtgl/view/ClippingOptions.h"
 #include "xqtgl/view/clipOptionsXml.h"
 #include "xqtgl/view/xQGLView.h"
@@ -72,6 +78,71 @@ QString nextText(QXmlStreamReader& reader)
 }
 
 } // namespace
+
+std::unique_ptr<RedliningItem> readRedliningItem(QXmlStreamReader& reader)
+{
+    const QString name = reader.name().toString();
+    const QXmlStreamAttributes attributes = reader.attributes();
+    const auto number = [&attributes](const char* key) {
+        return attributes.value(QLatin1String(key)).toDouble();
+    };
+    std::unique_ptr<RedliningItem> item;
+    RedliningRect* filled = nullptr;
+    RedliningText* text = nullptr;
+    if (name == QLatin1String("line")) {
+        item = std::make_unique<RedliningLine>(
+            number("x1"), number("y1"), number("x2"), number("y2"));
+    } else if (name == QLatin1String("oval")) {
+        auto oval = std::make_unique<RedliningOval>(
+            number("x1"), number("y1"), number("x2"), number("y2"));
+        filled = oval.get();
+        item = std::move(oval);
+    } else if (name == QLatin1String("rect")) {
+        auto rect = std::make_unique<RedliningRect>(
+            number("x1"), number("y1"), number("x2"), number("y2"));
+        filled = rect.get();
+        item = std::move(rect);
+    } else if (name == QLatin1String("arrow")) {
+        const QStringRef head = attributes.value(QStringLiteral("arrowHeadType"));
+        item = std::make_unique<RedliningArrow>(number("x1"), number("y1"), number("x2"),
+            number("y2"), head.isNull() ? int(RedliningArrow::DartHead) : head.toInt());
+    } else if (name == QLatin1String("text")) {
+        auto textItem = std::make_unique<RedliningText>(number("x1"), number("y1"));
+        text = textItem.get();
+        item = std::move(textItem);
+    } else if (name == QLatin1String("draw")) {
+        item = std::make_unique<RedliningDraw>();
+    } else {
+        return nullptr;
+    }
+
+    QVector<geometry2D::Point> points;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == name)
+            break;
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("pen")) {
+            QPen pen;
+            if (RedliningItem::fromStreamHex(nextText(reader), pen))
+                item->setPen(pen);
+        } else if (filled && reader.name() == QLatin1String("brush")) {
+            QBrush brush;
+            if (RedliningItem::fromStreamHex(nextText(reader), brush))
+                filled->setBrush(brush);
+        } else if (text && reader.name() == QLatin1String("content")) {
+            text->setText(nextText(reader));
+        } else if (reader.name() == QLatin1String("p")) {
+            points.append(
+                geometry2D::Point(reader.attributes().value(QStringLiteral("x")).toDouble(),
+                    reader.attributes().value(QStringLiteral("y")).toDouble()));
+        }
+    }
+    if (auto* draw = dynamic_cast<RedliningDraw*>(item.get()))
+        draw->setPoints(points);
+    return item;
+}
 
 void writeCameraElement(const xQGLCamera& camera, QXmlStreamWriter& writer)
 {
@@ -150,10 +221,18 @@ void readPlaneElement(geometry3D::Plane& plane, QXmlStreamReader& reader, bool& 
         return;
     const QXmlStreamAttributes attributes = reader.attributes();
     enabled = basic::toBool(attributes.value(QStringLiteral("enabled")).toString());
-    plane.setCoefficients(attributes.value(QStringLiteral("nx")).toDouble(),
+    const geometry3D::Point normal(attributes.value(QStringLiteral("nx")).toDouble(),
         attributes.value(QStringLiteral("ny")).toDouble(),
-        attributes.value(QStringLiteral("nz")).toDouble(),
-        attributes.value(QStringLiteral("d")).toDouble());
+        attributes.value(QStringLiteral("nz")).toDouble());
+    // A zero normal (a plane never set) stays zero instead of becoming undefined.
+    QVariantMap values { { QStringLiteral("d"),
+        attributes.value(QStringLiteral("d")).toDouble() } };
+    if (normal.x != 0.0 || normal.y != 0.0 || normal.z != 0.0) {
+        values.insert(QStringLiteral("nx"), normal.x);
+        values.insert(QStringLiteral("ny"), normal.y);
+        values.insert(QStringLiteral("nz"), normal.z);
+    }
+    plane.read(values);
 }
 
 void writeViewpoint(const xQGLView* viewpoint, QXmlStreamWriter& writer)
@@ -212,6 +291,8 @@ void readViewpoint(QXmlStreamReader& reader, xQGLView& viewpoint)
             viewpoint.setThumbnail(pixmapFromHex(nextText(reader)), false);
         } else if (name == QLatin1String("largeThumb")) {
             viewpoint.setCustomThumbnail(pixmapFromHex(nextText(reader)));
+        } else if (std::unique_ptr<RedliningItem> item = readRedliningItem(reader)) {
+            viewpoint.addRedliningItem(item.release());
         } else if (name == QLatin1String("camera")) {
             xQGLCamera camera;
             readCameraElement(camera, reader);

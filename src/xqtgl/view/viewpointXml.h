@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
+
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -13,6 +15,7 @@ class Plane;
 
 namespace xqtgl {
 
+class RedliningItem;
 class xQGLCamera;
 class xQGLView;
 class xQGLViewModel;
@@ -25,8 +28,8 @@ class xQGLViewModel;
 /// Writes one "vpt" element; nothing for no viewpoint.
 void writeViewpoint(const xQGLView* viewpoint, QXmlStreamWriter& writer);
 /// Reads the "vpt" element the reader stands on into the viewpoint, up to its end element. ID,
-/// creator and creation time belong to whoever constructs the viewpoint. Redlining items and
-/// elements of other names are passed over.
+/// creator and creation time belong to whoever constructs the viewpoint. Elements of other
+/// names are passed over.
 void readViewpoint(QXmlStreamReader& reader, xQGLView& viewpoint);
 
 /// Reads every "vpt" up to the end of "viewpointlist" (or of the document) into new viewpoints
@@ -34,6 +37,11 @@ void readViewpoint(QXmlStreamReader& reader, xQGLView& viewpoint);
 /// and an ID the model held before the read gets a new one that the returned map records (old
 /// ID to new ID).
 QMap<QString, QString> readViewpointList(xQGLViewModel& model, QXmlStreamReader& reader);
+
+/// The redlining item of the "line", "oval", "rect", "text", "draw" or "arrow" element the
+/// reader stands on, read up to its end: coordinates (0 when absent), the pen, the brush of
+/// ovals and rectangles, the text and the freehand points. Null for another element.
+std::unique_ptr<RedliningItem> readRedliningItem(QXmlStreamReader& reader);
 
 void writeCameraElement(const xQGLCamera& camera, QXmlStreamWriter& writer);
 /// Applies the attributes present and the "eye", "poi" and "up" children through the camera's
