@@ -20,6 +20,7 @@
 #include "domainGeometry3D/containers/GeometricContainer.h"
 #include "domainGeometry3D/model/Model.h"
 #include "domainGeometry3D/project/Project.h"
+#include "geometry/geometry3D/geometryXml.h"
 #include "model/objects/IContainer.h"
 #include "xqtgl/camera/AnimationTable.h"
 #include "xqtgl/camera/xQGLAnimation.h"
@@ -34,7 +35,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QLocale>
 #include <QPixmap>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -74,11 +74,6 @@ const QString valueAttribute = QStringLiteral("v");
 QString tr(const char* text)
 {
     return QCoreApplication::translate("orvaneCore::NavigatorProject", text);
-}
-
-QString numberText(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 bool isEnd(const QXmlStreamReader& reader, const QString& name)
@@ -291,7 +286,7 @@ void writeViewOptions(QXmlStreamWriter& writer, const xqtgl::xQGLWidgetOptions& 
         writer.writeAttribute(QLatin1String(name), QString::number(value));
     };
     const auto number = [&writer](const char* name, double value) {
-        writer.writeAttribute(QLatin1String(name), numberText(value));
+        writer.writeAttribute(QLatin1String(name), geometry3D::xml::number(value));
     };
     writer.writeStartElement(viewOptionsElement);
     flag("grid", view.drawGrid());
@@ -441,9 +436,9 @@ void writeLights(QXmlStreamWriter& writer, const xqtgl::xQGLWidgetOptions& view)
             writer.writeAttribute(QStringLiteral("follow"), QStringLiteral("true"));
         writer.writeAttribute(QStringLiteral("enabled"), basic::boolToString(light.isEnabled()));
         writer.writeStartElement(QStringLiteral("pos"));
-        writer.writeAttribute(QStringLiteral("x"), numberText(light.position().x));
-        writer.writeAttribute(QStringLiteral("y"), numberText(light.position().y));
-        writer.writeAttribute(QStringLiteral("z"), numberText(light.position().z));
+        writer.writeAttribute(QStringLiteral("x"), geometry3D::xml::number(light.position().x));
+        writer.writeAttribute(QStringLiteral("y"), geometry3D::xml::number(light.position().y));
+        writer.writeAttribute(QStringLiteral("z"), geometry3D::xml::number(light.position().z));
         writer.writeEndElement();
         writeColor(writer, QStringLiteral("ambient"), basic::Color3::fromQColor(light.ambient()));
         writeColor(writer, QStringLiteral("diffuse"), basic::Color3::fromQColor(light.diffuse()));
@@ -507,7 +502,7 @@ void writeAnimation(QXmlStreamWriter& writer, const xqtgl::xQGLAnimation& animat
     for (int i = 0; i < animation.keyframeCount(); ++i) {
         const xqtgl::xQGLKeyframe* keyframe = animation.keyframe(i);
         writer.writeStartElement(QStringLiteral("keyframe"));
-        writer.writeAttribute(QStringLiteral("z"), numberText(keyframe->time));
+        writer.writeAttribute(QStringLiteral("z"), geometry3D::xml::number(keyframe->time));
         xqtgl::writeViewpoint(&keyframe->view(), writer);
         writer.writeEndElement();
     }

@@ -8,11 +8,11 @@
 #include "basic/strings.h"
 #include "basic/variantMap.h"
 #include "domainGeometry3D/project/Project.h"
+#include "geometry/geometry3D/geometryXml.h"
 #include "model/objects/Element.h"
 
 #include <QFile>
 #include <QGraphicsLineItem>
-#include <QLocale>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -33,11 +33,6 @@ const QString objectElement = QStringLiteral("obj");
 const QString colorLockedAttribute = QStringLiteral("colorLocked");
 const QString valueAttribute = QStringLiteral("v");
 
-QString coordinateText(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
 void writeXsi(QXmlStreamWriter& writer)
 {
     writer.writeAttribute(QStringLiteral("xmlns:xsi"), basic::xsiNamespace());
@@ -52,10 +47,10 @@ void writeTopView(const TopView& topView, QXmlStreamWriter& writer)
     for (const QGraphicsLineItem* item : topView.lines()) {
         const QLineF line = item->line();
         writer.writeStartElement(lineElement);
-        writer.writeAttribute(x1Attribute, coordinateText(line.x1()));
-        writer.writeAttribute(y1Attribute, coordinateText(line.y1()));
-        writer.writeAttribute(x2Attribute, coordinateText(line.x2()));
-        writer.writeAttribute(y2Attribute, coordinateText(line.y2()));
+        writer.writeAttribute(x1Attribute, geometry3D::xml::number(line.x1()));
+        writer.writeAttribute(y1Attribute, geometry3D::xml::number(line.y1()));
+        writer.writeAttribute(x2Attribute, geometry3D::xml::number(line.x2()));
+        writer.writeAttribute(y2Attribute, geometry3D::xml::number(line.y2()));
         writer.writeEndElement();
     }
     writer.writeEndElement();

@@ -8,12 +8,12 @@
 #include "domainGeometry3D/containers/GeometricContainer.h"
 #include "domainGeometry3D/containers/ModelRootContainer.h"
 #include "domainGeometry3D/model/Model.h"
+#include "geometry/geometry3D/geometryXml.h"
 #include "model/filters/Filter.h"
 #include "model/filters/FilterBookmark.h"
 #include "model/repository/IModel.h"
 #include "model/values/dataTypes.h"
 
-#include <QLocale>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -22,11 +22,6 @@
 namespace domainBim {
 
 namespace {
-
-QString numberText(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
 
 QString flagText(bool value) { return QString::number(int(value)); }
 
@@ -129,16 +124,17 @@ void readFlags(const QXmlStreamAttributes& attributes, ImportOptions& options,
 
 QString pointText(const geometry3D::Point& point, bool withZ)
 {
-    QString text = numberText(point.x) + QLatin1Char(' ') + numberText(point.y);
+    QString text
+        = geometry3D::xml::number(point.x) + QLatin1Char(' ') + geometry3D::xml::number(point.y);
     if (withZ)
-        text += QLatin1Char(' ') + numberText(point.z);
+        text += QLatin1Char(' ') + geometry3D::xml::number(point.z);
     return text;
 }
 
 void writeTransformAttributes(QXmlStreamWriter& writer, const ImportOptions& options)
 {
     writer.writeAttribute(QStringLiteral("importT"), pointText(options.shift, true));
-    writer.writeAttribute(QStringLiteral("rot"), numberText(options.rotationAngle()));
+    writer.writeAttribute(QStringLiteral("rot"), geometry3D::xml::number(options.rotationAngle()));
     writer.writeAttribute(QStringLiteral("rotP"), pointText(options.rotationPoint, false));
     writer.writeAttribute(QStringLiteral("swapIdx"),
         QStringLiteral("%1 %2 %3")
@@ -161,12 +157,12 @@ void writeImportOptions(QXmlStreamWriter& writer, const Document& entry)
     case Document::KindGeometry:
         writer.writeAttribute(
             QStringLiteral("nspcCntOnly"), flagText(options.namespaceForContainersOnly));
-        writer.writeAttribute(QStringLiteral("sF"), numberText(options.scaleFactor));
+        writer.writeAttribute(QStringLiteral("sF"), geometry3D::xml::number(options.scaleFactor));
         writer.writeAttribute(QStringLiteral("swap"), flagText(options.swap));
         writer.writeAttribute(QStringLiteral("unit"), options.unit);
         writeFlags(writer, options, std::begin(strictFlags), std::end(strictFlags));
         writer.writeAttribute(
-            QStringLiteral("ifcModelPrec"), numberText(options.modelingPrecision));
+            QStringLiteral("ifcModelPrec"), geometry3D::xml::number(options.modelingPrecision));
         writeFlags(writer, options, std::begin(ifcFlags), std::end(ifcFlags));
         writeTransformAttributes(writer, options);
         writeFlags(writer, options, std::begin(mergeFlags), std::end(mergeFlags));
@@ -183,7 +179,7 @@ void writeImportOptions(QXmlStreamWriter& writer, const Document& entry)
             writer.writeAttribute(QStringLiteral("pointFile"), options.pointFile);
         break;
     case Document::KindPointCloud:
-        writer.writeAttribute(QStringLiteral("sF"), numberText(options.scaleFactor));
+        writer.writeAttribute(QStringLiteral("sF"), geometry3D::xml::number(options.scaleFactor));
         writer.writeAttribute(QStringLiteral("unit"), options.unit);
         writer.writeAttribute(QStringLiteral("dpRed"), QString::number(options.pointReduction));
         writer.writeAttribute(QStringLiteral("colShift"),
@@ -219,19 +215,19 @@ void writeImportOptions(QXmlStreamWriter& writer, const Document& entry)
         const geometry3D::STR& str = it.value();
         writer.writeStartElement(QStringLiteral("str"));
         writer.writeAttribute(QStringLiteral("cID"), it.key());
-        writer.writeAttribute(QStringLiteral("tx"), numberText(str.translation.x));
-        writer.writeAttribute(QStringLiteral("ty"), numberText(str.translation.y));
-        writer.writeAttribute(QStringLiteral("tz"), numberText(str.translation.z));
-        writer.writeAttribute(QStringLiteral("sx"), numberText(str.scale.x));
-        writer.writeAttribute(QStringLiteral("sy"), numberText(str.scale.y));
-        writer.writeAttribute(QStringLiteral("sz"), numberText(str.scale.z));
-        writer.writeAttribute(QStringLiteral("rpx"), numberText(str.centre.x));
-        writer.writeAttribute(QStringLiteral("rpy"), numberText(str.centre.y));
-        writer.writeAttribute(QStringLiteral("rpz"), numberText(str.centre.z));
+        writer.writeAttribute(QStringLiteral("tx"), geometry3D::xml::number(str.translation.x));
+        writer.writeAttribute(QStringLiteral("ty"), geometry3D::xml::number(str.translation.y));
+        writer.writeAttribute(QStringLiteral("tz"), geometry3D::xml::number(str.translation.z));
+        writer.writeAttribute(QStringLiteral("sx"), geometry3D::xml::number(str.scale.x));
+        writer.writeAttribute(QStringLiteral("sy"), geometry3D::xml::number(str.scale.y));
+        writer.writeAttribute(QStringLiteral("sz"), geometry3D::xml::number(str.scale.z));
+        writer.writeAttribute(QStringLiteral("rpx"), geometry3D::xml::number(str.centre.x));
+        writer.writeAttribute(QStringLiteral("rpy"), geometry3D::xml::number(str.centre.y));
+        writer.writeAttribute(QStringLiteral("rpz"), geometry3D::xml::number(str.centre.z));
         QStringList matrix;
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j)
-                matrix << numberText(str.rotation(i, j));
+                matrix << geometry3D::xml::number(str.rotation(i, j));
         }
         writer.writeAttribute(QStringLiteral("rm"), matrix.join(QLatin1Char(' ')));
         writer.writeEndElement();

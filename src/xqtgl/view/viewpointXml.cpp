@@ -18,9 +18,9 @@
 
 #include "basic/strings.h"
 #include "geometry/geometry3D/Plane.h"
+#include "geometry/geometry3D/geometryXml.h"
 
 #include <QBuffer>
-#include <QLocale>
 #include <QPixmap>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -31,17 +31,12 @@ namespace {
 
 const int planeCount = 6;
 
-QString numberText(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
 void writePoint(QXmlStreamWriter& writer, const QString& name, const geometry3D::Point& point)
 {
     writer.writeStartElement(name);
-    writer.writeAttribute(QStringLiteral("x"), numberText(point.x));
-    writer.writeAttribute(QStringLiteral("y"), numberText(point.y));
-    writer.writeAttribute(QStringLiteral("z"), numberText(point.z));
+    writer.writeAttribute(QStringLiteral("x"), geometry3D::xml::number(point.x));
+    writer.writeAttribute(QStringLiteral("y"), geometry3D::xml::number(point.y));
+    writer.writeAttribute(QStringLiteral("z"), geometry3D::xml::number(point.z));
     writer.writeEndElement();
 }
 
@@ -147,10 +142,10 @@ std::unique_ptr<RedliningItem> readRedliningItem(QXmlStreamReader& reader)
 void writeCameraElement(const xQGLCamera& camera, QXmlStreamWriter& writer)
 {
     writer.writeStartElement(QStringLiteral("camera"));
-    writer.writeAttribute(QStringLiteral("far"), numberText(camera.far()));
-    writer.writeAttribute(QStringLiteral("near"), numberText(camera.near()));
-    writer.writeAttribute(QStringLiteral("angle"), numberText(camera.angle()));
-    writer.writeAttribute(QStringLiteral("orthoH"), numberText(camera.orthoHeight()));
+    writer.writeAttribute(QStringLiteral("far"), geometry3D::xml::number(camera.far()));
+    writer.writeAttribute(QStringLiteral("near"), geometry3D::xml::number(camera.near()));
+    writer.writeAttribute(QStringLiteral("angle"), geometry3D::xml::number(camera.angle()));
+    writer.writeAttribute(QStringLiteral("orthoH"), geometry3D::xml::number(camera.orthoHeight()));
     writer.writeAttribute(QStringLiteral("pro"), QString::number(camera.projection()));
     writePoint(writer, QStringLiteral("eye"), camera.eye());
     writePoint(writer, QStringLiteral("poi"), camera.poi());
@@ -206,10 +201,10 @@ void writePlaneElement(const geometry3D::Plane& plane, bool enabled, QXmlStreamW
 {
     writer.writeStartElement(QStringLiteral("plane"));
     writer.writeAttribute(QStringLiteral("enabled"), basic::boolToString(enabled));
-    writer.writeAttribute(QStringLiteral("nx"), numberText(plane.normal().x));
-    writer.writeAttribute(QStringLiteral("ny"), numberText(plane.normal().y));
-    writer.writeAttribute(QStringLiteral("nz"), numberText(plane.normal().z));
-    writer.writeAttribute(QStringLiteral("d"), numberText(plane.d()));
+    writer.writeAttribute(QStringLiteral("nx"), geometry3D::xml::number(plane.normal().x));
+    writer.writeAttribute(QStringLiteral("ny"), geometry3D::xml::number(plane.normal().y));
+    writer.writeAttribute(QStringLiteral("nz"), geometry3D::xml::number(plane.normal().z));
+    writer.writeAttribute(QStringLiteral("d"), geometry3D::xml::number(plane.d()));
     writer.writeEndElement();
 }
 
