@@ -84,6 +84,22 @@ QString createUuidString() { return QUuid::createUuid().toString(QUuid::WithoutB
 
 QString newUuidString() { return createUuidString(); }
 
+QUuid uuidFromString(const QString& text)
+{
+    const QUuid uuid(text);
+    if (!uuid.isNull())
+        return uuid;
+    QString digits = text;
+    digits.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    if (digits.size() != 32)
+        return QUuid();
+    digits.insert(20, QLatin1Char('-'));
+    digits.insert(16, QLatin1Char('-'));
+    digits.insert(12, QLatin1Char('-'));
+    digits.insert(8, QLatin1Char('-'));
+    return QUuid(digits);
+}
+
 QString uuidToIdString(const QUuid& uuid)
 {
     if (uuid.isNull())

@@ -14,6 +14,9 @@ QString newUuidString();
 /// The UUID as upper-case text without braces, the form identifiers of the relational store and
 /// the project information take; an empty text for the null UUID.
 QString uuidToIdString(const QUuid& uuid);
+/// The GUID of a text with or without braces, with dashes, or of 32 hexadecimal digits without
+/// them; the null GUID when nothing parses.
+QUuid uuidFromString(const QString& text);
 /// True for a UUID text, braces and dashes optional, any letter case.
 bool isGuidString(const QString& text);
 /// True for exactly 22 characters of the IFC base-64 alphabet that encode at most 128 bits

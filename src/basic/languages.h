@@ -21,6 +21,9 @@ struct Language
     }
 };
 
+/// The name the application configuration gives the record.
+using LanguageRecord = Language;
+
 /// The languages the user interface offers, in menu order.
 QList<Language> languageList();
 /// The language whose code equals the lower-cased code, else the "na"/"undefined" record.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "domainBim/imports/ImportOptions.h"
+#include "geometry/geometry3D/STR.h"
 #include "model/repository/MetaData.h"
 
 #include <QHash>
@@ -65,6 +66,21 @@ public:
     /// the user's name.
     void redirectFile(const QString& path);
 
+    // What the project data file keeps with an entry.
+
+    /// The entry is the project's default model.
+    bool isDefault = false;
+    /// The two link texts of a document of the customer's building information system.
+    QString cadId;
+    QString bisId;
+    /// The model's ID and name as stored, kept while no model is attached.
+    const QString& storedModelId() const { return m_storedModelId; }
+    void setStoredModelId(const QString& id) { m_storedModelId = id; }
+    const QString& storedModelName() const { return m_storedModelName; }
+    void setStoredModelName(const QString& name) { m_storedModelName = name; }
+    /// Transformations of the model's root containers by container ID, as stored.
+    QHash<QString, geometry3D::STR> containerTransforms;
+
     // What the project files of the domains keep with an entry.
 
     QString storedText;
@@ -73,6 +89,8 @@ public:
     QHash<QString, QVariant> storedValues;
 
 private:
+    QString m_storedModelId;
+    QString m_storedModelName;
     int m_kind;
     model::IModel* m_model;
     ImportOptions m_importOptions;

@@ -3,6 +3,10 @@
 
 #include <QObject>
 
+namespace model {
+class IModel;
+}
+
 namespace domainBim {
 
 class BimProject;
@@ -20,6 +24,15 @@ public:
     { }
 
     BimProject* project() const { return m_project; }
+
+    /// Passes on that a model joined the project, for the runs that start on new models.
+    void onModelAdded(model::IModel* model) { emit modelAdded(model); }
+    /// Passes on that a model left the project.
+    void onModelRemoved(model::IModel* model) { emit modelRemoved(model); }
+
+signals:
+    void modelAdded(model::IModel* model);
+    void modelRemoved(model::IModel* model);
 
 private:
     BimProject* m_project;

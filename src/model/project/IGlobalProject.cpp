@@ -18,6 +18,7 @@
 #include "model/values/propertyTypeRegistry.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,6 +98,40 @@ QString IGlobalProject::shortDescription() const { return QString(); }
 QString IGlobalProject::longDescription() const { return QString(); }
 
 QFont IGlobalProject::displayFont() const { return QFont(); }
+
+QString IGlobalProject::applicationName() const { return QCoreApplication::applicationName(); }
+
+QString IGlobalProject::applicationDisplayName() const { return applicationName(); }
+
+int IGlobalProject::keyboardLayout() const { return 0; }
+
+QFont IGlobalProject::applicationFont() const { return QGuiApplication::font(); }
+
+void IGlobalProject::setElementSelectedById(const QString& id, bool selected)
+{
+    IProject* project = nullptr;
+    Element* element = findElement(id, DomainAll, &project);
+    if (element && project)
+        project->setSelected(QList<Element*> { element }, selected);
+}
+
+void IGlobalProject::clearSelection()
+{
+    QList<IProject*> projects;
+    domainProjects(projects, DomainAll);
+    for (IProject* project : projects)
+        project->setAllSelected(false);
+}
+
+void IGlobalProject::setElementVisible(Element*, bool) { }
+
+void IGlobalProject::setElementVisibleById(const QString& id, bool visible)
+{
+    if (Element* element = findElement(id, DomainAll))
+        setElementVisible(element, visible);
+}
+
+bool IGlobalProject::openLink(const QString&, const QString&) { return false; }
 
 QList<PropertyTypeKey> IGlobalProject::projectInfoKeys() const
 {

@@ -68,6 +68,16 @@ public:
     /// the one the build gives unless the application's project knows better.
     virtual QString applicationVersion(bool withBuild) const;
 
+    /// The application's name; the running application's unless the application's project
+    /// knows better.
+    virtual QString applicationName() const;
+    /// The name the user sees; the application's name here.
+    virtual QString applicationDisplayName() const;
+    /// The configured keyboard layout; 0 here.
+    virtual int keyboardLayout() const;
+    /// The application's current font.
+    virtual QFont applicationFont() const;
+
     /// The font in which views show the project's objects; the application's default font here.
     virtual QFont displayFont() const;
 
@@ -112,6 +122,18 @@ public:
     /// that no project held are left alone. The sink, when given, hears "Remove elements ...",
     /// "Delete elements ..." and "Elements deleted.".
     virtual void deleteElements(const QList<Element*>& elements, basic::IProgress* progress);
+    /// Selects or unselects the element of the ID in the first domain project that holds it;
+    /// nothing for an unknown ID.
+    virtual void setElementSelectedById(const QString& id, bool selected);
+    /// Unselects everything in every domain project.
+    virtual void clearSelection();
+    /// Shows or hides the element in the view; nothing here, since only the application's
+    /// project has a view.
+    virtual void setElementVisible(Element* element, bool visible);
+    /// setElementVisible for the element of the ID; nothing for an unknown ID.
+    virtual void setElementVisibleById(const QString& id, bool visible);
+    /// Opens a link text for the element; false when nobody opened it (always here).
+    virtual bool openLink(const QString& link, const QString& elementId);
     /// Starts an object-tree reset on every domain project.
     virtual void beginHierarchyResets() = 0;
     /// Finishes the resets of beginHierarchyResets.

@@ -89,6 +89,8 @@ public:
     void setEye(const geometry3D::Point& eye);
     /// Ignored when unchanged or within 0.01 of the eye.
     void setPoi(const geometry3D::Point& poi);
+    /// The up vector as given (stored camera states carry their own).
+    void setUp(const geometry3D::Point& up) { m_parameters.up = up; }
     /// As setPoi; when the view looked nearly straight down or up, the eye moves along so that
     /// the view only shifts.
     void movePoi(const geometry3D::Point& poi);

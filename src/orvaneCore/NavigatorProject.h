@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "orvaneCore/ProjectBase.h"
+#include "orvaneCore/TopView.h"
+
+#include "domainGeometry3D/scene/PainterOptions.h"
+#include "xqtgl/view/ClippingOptions.h"
+#include "xqtgl/view/xQGLWidgetOptions.h"
+
+#include "db/ConnectionData.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+class ConnectionData;
+}
+
+namespace domainBim {
+class Document;
+}
+
+namespace orvaneCore {
+
+class ProjectObserver;
+
+/// A remote data address kept with the project and stored in the project data file.
+class RemoteData
+{
+public:
+    virtual ~RemoteData() = default;
+    QString url;
+};
+
+/// What a write of the project data file includes: the document list and the project
+/// information record; both by default.
+class SavingOptions
+{
+public:
+    virtual ~SavingOptions() = default;
+    bool withDocuments = true;
+    bool withProjectInfo = true;
+};
+
+/// The one live project of the application: constructed once at start-up, reset and refilled by
+/// new, open and close, never replaced. It ties the BIM project to the running application: the
+/// 3D view and the project's copies of its view, painter and clipping options, the top views,
+/// the session identity that marks its lock files, the counters that keep saves, opens and
+/// exports apart, and the project data, lock and side files. Panels, scripts and the
+/// remote-control link reach the project through it. GUI thread only.
+class NavigatorProject : public ProjectBase
+{
+    Q_OBJECT
+
+public:
+    /// Makes the object that shows a save in progress (a modal window in the GUI).
+    using SaveProgressDisplayFactory = std::function<std::unique_ptr<QObject>()>;
+
+    explicit NavigatorProject(QObject* parent = nullptr);
+    ~NavigatorProject() override;
+
+    // As the geometry domain's view of the application.
+    /// The empty text: the ordinary project carries no version tag.
+    QString versionName() const override;
+    /// Keeps the view and hands it to the geometry project.
+    void attachView(xqtgl::xQGLWidget* view) override;
+
+    basic::ErrorCode openProjectFile(
+        const QString& fileName, const model::OpenProjectOptions& options) override;
+    /// Takes the entry out of the document list and its model out of its domain project, and
+    /// deletes both; the document list calls it once it has taken the entry out.
+    void removeModel(domainBim::Document* document) override;
+    using ProjectBase::removeModel;
+
+    // Members kept with the project.
+    RemoteData& remoteData() { return m_remoteData; }
+    const QString& activeMatMapping() const { return m_activeMatMapping; }
+    void setActiveMatMapping(const QString& name) { m_activeMatMapping = name; }
+    /// The project's copies of the view, painter and clipping options; an open fills them and
+    /// applies them to the view.
+    xqtgl::xQGLWidgetOptions& viewOptions() { return m_viewOptions; }
+    domainGeometry3DGL::PainterOptions& painterOptions() { return m_painterOptions; }
+    xqtgl::ClippingOptions& clippingOptions() { return m_clippingOptions; }
+    /// The connection of the project's database (property database or relational store), as
+    /// read from the project data file or set when the database was connected.
+    db::ConnectionData& databaseConnection() { return m_databaseConnection; }
+    const QString& lastImportDirectory() const { return m_lastImportDirectory; }
+    void setLastImportDirectory(const QString& folder) { m_lastImportDirectory = folder; }
+    /// This program session's identity in lock files: a UUID without braces.
+    const QString& sessionId() const { return m_sessionId; }
+    bool lockingEnabled() const { return m_lockingEnabled; }
+    void setLockingEnabled(bool on) { m_lockingEnabled = on; }
+
+    // The project data file (see ProjectDataFile).
+    int writeProjectDataFile(const QString& fileName, const SavingOptions& options);
+    QList<domainBim::Document*> readProjectDataFile(
+        const QString& fileName, db::ConnectionData& connection, basic::ErrorCode& error);
+
+    // Top views, in creation and reading order.
+    const std::vector<std::unique_ptr<TopView>>& topViews() const { return m_topViews; }
+    void addTopView(std::unique_ptr<TopView> topView);
+    /// The first top view of exactly that name; null when none.
+    TopView* findTopView(const QString& name) const;
+    void renameTopView(const QString& oldName, const QString& newName);
+    void removeTopView(const QString& name);
+    void clearTopViews();
+    /// Whether the top views changed since they were last read or written.
+    bool topViewsChanged() const { return m_topViewsChanged; }
+    void setTopViewsChanged(bool changed) { m_topViewsChanged = changed; }
+
+    // Locked objects.
+    bool colorLockedObjects() const { return m_colorLockedObjects; }
+    /// Keeps the flag and has the geometry project draw locked elements in the lock colour.
+    void setColorLockedObjects(bool on);
+
+    // Counters that keep saves, opens and exports apart; an open refuses while any is above 0.
+    int saveProgressCount() const { return m_saveProgressCount; }
+    int notificationSuspendCount() const { return m_notificationSuspendCount; }
+    int exportDepth() const { return m_exportDepth; }
+    void setExportDepth(int depth) { m_exportDepth = depth; }
+    /// How a save in progress is shown; without a factory nothing is shown.
+    void setSaveProgressDisplayFactory(const SaveProgressDisplayFactory& factory)
+    {
+        m_saveProgressDisplayFactory = factory;
+    }
+    /// Counts a save in; the outermost one shows the save in progress when asked to.
+    void beginSaveProgress(bool showDialog);
+    /// Counts a save out; at 0 or below the display of the save in progress goes.
+    void endSaveProgress();
+    bool isSaveProgressShown() const { return m_saveProgressDisplay != nullptr; }
+    /// Suspends the observers of the project; only the outermost call switches them.
+    void suspendNotifications();
+    /// Resumes them; only the step back to 0 switches them on again.
+    void resumeNotifications();
+    ProjectObserver* projectObserver() const { return m_projectObserver.get(); }
+
+    // The project lock file beside the project data file. Each takes the project data file's
+    // path and sets the code (0 first; see projectLock.h).
+    bool createProjectLock(const QString& projectFile, int& code, QString& message) const;
+    bool removeProjectLock(const QString& projectFile, int& code, QString& message) const;
+    void moveProjectLockAside(const QString& projectFile, int& code) const;
+
+private:
+    RemoteData m_remoteData;
+    QString m_activeMatMapping;
+    xqtgl::xQGLWidgetOptions m_viewOptions;
+    domainGeometry3DGL::PainterOptions m_painterOptions;
+    xqtgl::ClippingOptions m_clippingOptions;
+    db::ConnectionData m_databaseConnection;
+    QString m_lastImportDirectory;
+    std::vector<std::unique_ptr<TopView>> m_topViews;
+    bool m_topViewsChanged = false;
+    bool m_lockingEnabled = false;
+    QString m_sessionId;
+    int m_saveProgressCount = 0;
+    int m_notificationSuspendCount = 0;
+    int m_exportDepth = 0;
+    bool m_colorLockedObjects = false;
+    SaveProgressDisplayFactory m_saveProgressDisplayFactory;
+    std::unique_ptr<QObject> m_saveProgressDisplay;
+    std::unique_ptr<ProjectObserver> m_projectObserver;
+    QElapsedTimer m_tickTimer;
+};
+
+} // namespace orvaneCore
