@@ -11,137 +11,137 @@
 
 namespace datamodelIFC::testing {
 
-using namespace ifcengine;
-
 /// An empty model of the schema file's tables, with the engine in Unicode mode.
-inline SdaiModel newWriterModel(const char16_t* schemaFile = u"IFC4x1.exp")
+inline ifcengine::SdaiModel newWriterModel(const char16_t* schemaFile = u"IFC4x1.exp")
 {
-    setStringUnicode(1);
-    return sdaiCreateModelBNUnicode(0, nullptr, schemaFile);
+    ifcengine::setStringUnicode(1);
+    return ifcengine::sdaiCreateModelBNUnicode(0, nullptr, schemaFile);
 }
 
-inline bool isSet(SdaiInstance instance, const char* attribute)
+inline bool isSet(ifcengine::SdaiInstance instance, const char* attribute)
 {
-    SdaiADB adb = 0;
-    SdaiAggr aggregate = 0;
+    ifcengine::SdaiADB adb = 0;
+    ifcengine::SdaiAggr aggregate = 0;
     double real = 0;
-    SdaiInstance reference = 0;
+    ifcengine::SdaiInstance reference = 0;
     const char16_t* text = nullptr;
-    return sdaiGetAttrBN(instance, attribute, sdaiADB, &adb)
-        || sdaiGetAttrBN(instance, attribute, sdaiAGGR, &aggregate)
-        || sdaiGetAttrBN(instance, attribute, sdaiREAL, &real)
-        || sdaiGetAttrBN(instance, attribute, sdaiINSTANCE, &reference)
-        || sdaiGetAttrBN(instance, attribute, sdaiUNICODE, &text);
+    return ifcengine::sdaiGetAttrBN(instance, attribute, ifcengine::sdaiADB, &adb)
+        || ifcengine::sdaiGetAttrBN(instance, attribute, ifcengine::sdaiAGGR, &aggregate)
+        || ifcengine::sdaiGetAttrBN(instance, attribute, ifcengine::sdaiREAL, &real)
+        || ifcengine::sdaiGetAttrBN(instance, attribute, ifcengine::sdaiINSTANCE, &reference)
+        || ifcengine::sdaiGetAttrBN(instance, attribute, ifcengine::sdaiUNICODE, &text);
 }
 
-inline QString textOf(SdaiInstance instance, const char* attribute)
+inline QString textOf(ifcengine::SdaiInstance instance, const char* attribute)
 {
     const char16_t* text = nullptr;
-    if (!sdaiGetAttrBN(instance, attribute, sdaiUNICODE, &text) || !text)
+    if (!ifcengine::sdaiGetAttrBN(instance, attribute, ifcengine::sdaiUNICODE, &text) || !text)
         return QString();
     return QString::fromUtf16(text);
 }
 
 /// The enumerator without dots.
-inline QString enumOf(SdaiInstance instance, const char* attribute)
+inline QString enumOf(ifcengine::SdaiInstance instance, const char* attribute)
 {
     const char16_t* text = nullptr;
-    if (!sdaiGetAttrBN(instance, attribute, sdaiENUM, &text) || !text)
+    if (!ifcengine::sdaiGetAttrBN(instance, attribute, ifcengine::sdaiENUM, &text) || !text)
         return QString();
     return QString::fromUtf16(text);
 }
 
-inline double realOf(SdaiInstance instance, const char* attribute, double unset = -12345.0)
+inline double realOf(
+    ifcengine::SdaiInstance instance, const char* attribute, double unset = -12345.0)
 {
     double value = unset;
-    sdaiGetAttrBN(instance, attribute, sdaiREAL, &value);
+    ifcengine::sdaiGetAttrBN(instance, attribute, ifcengine::sdaiREAL, &value);
     return value;
 }
 
-inline SdaiInteger integerOf(SdaiInstance instance, const char* attribute)
+inline ifcengine::SdaiInteger integerOf(ifcengine::SdaiInstance instance, const char* attribute)
 {
-    SdaiInteger value = -12345;
-    sdaiGetAttrBN(instance, attribute, sdaiINTEGER, &value);
+    ifcengine::SdaiInteger value = -12345;
+    ifcengine::sdaiGetAttrBN(instance, attribute, ifcengine::sdaiINTEGER, &value);
     return value;
 }
 
-inline int booleanOf(SdaiInstance instance, const char* attribute)
+inline int booleanOf(ifcengine::SdaiInstance instance, const char* attribute)
 {
     bool value = false;
-    if (!sdaiGetAttrBN(instance, attribute, sdaiBOOLEAN, &value))
+    if (!ifcengine::sdaiGetAttrBN(instance, attribute, ifcengine::sdaiBOOLEAN, &value))
         return -1;
     return value ? 1 : 0;
 }
 
-inline SdaiInstance instanceOf(SdaiInstance instance, const char* attribute)
+inline ifcengine::SdaiInstance instanceOf(ifcengine::SdaiInstance instance, const char* attribute)
 {
-    SdaiInstance value = 0;
-    sdaiGetAttrBN(instance, attribute, sdaiINSTANCE, &value);
+    ifcengine::SdaiInstance value = 0;
+    ifcengine::sdaiGetAttrBN(instance, attribute, ifcengine::sdaiINSTANCE, &value);
     return value;
 }
 
-inline SdaiAggr listOf(SdaiInstance instance, const char* attribute)
+inline ifcengine::SdaiAggr listOf(ifcengine::SdaiInstance instance, const char* attribute)
 {
-    SdaiAggr value = 0;
-    sdaiGetAttrBN(instance, attribute, sdaiAGGR, &value);
+    ifcengine::SdaiAggr value = 0;
+    ifcengine::sdaiGetAttrBN(instance, attribute, ifcengine::sdaiAGGR, &value);
     return value;
 }
 
-inline QVector<double> realsOf(SdaiAggr list)
+inline QVector<double> realsOf(ifcengine::SdaiAggr list)
 {
     QVector<double> values;
-    for (SdaiInteger i = 0; list && i < sdaiGetMemberCount(list); ++i) {
+    for (ifcengine::SdaiInteger i = 0; list && i < ifcengine::sdaiGetMemberCount(list); ++i) {
         double value = 0;
-        engiGetAggrElement(list, i, sdaiREAL, &value);
+        ifcengine::engiGetAggrElement(list, i, ifcengine::sdaiREAL, &value);
         values.append(value);
     }
     return values;
 }
 
-inline QVector<SdaiInteger> integersOf(SdaiAggr list)
+inline QVector<ifcengine::SdaiInteger> integersOf(ifcengine::SdaiAggr list)
 {
-    QVector<SdaiInteger> values;
-    for (SdaiInteger i = 0; list && i < sdaiGetMemberCount(list); ++i) {
-        SdaiInteger value = 0;
-        engiGetAggrElement(list, i, sdaiINTEGER, &value);
+    QVector<ifcengine::SdaiInteger> values;
+    for (ifcengine::SdaiInteger i = 0; list && i < ifcengine::sdaiGetMemberCount(list); ++i) {
+        ifcengine::SdaiInteger value = 0;
+        ifcengine::engiGetAggrElement(list, i, ifcengine::sdaiINTEGER, &value);
         values.append(value);
     }
     return values;
 }
 
-inline QVector<SdaiInstance> instancesOf(SdaiAggr list)
+inline QVector<ifcengine::SdaiInstance> instancesOf(ifcengine::SdaiAggr list)
 {
-    QVector<SdaiInstance> values;
-    for (SdaiInteger i = 0; list && i < sdaiGetMemberCount(list); ++i) {
-        SdaiInstance value = 0;
-        engiGetAggrElement(list, i, sdaiINSTANCE, &value);
+    QVector<ifcengine::SdaiInstance> values;
+    for (ifcengine::SdaiInteger i = 0; list && i < ifcengine::sdaiGetMemberCount(list); ++i) {
+        ifcengine::SdaiInstance value = 0;
+        ifcengine::engiGetAggrElement(list, i, ifcengine::sdaiINSTANCE, &value);
         values.append(value);
     }
     return values;
 }
 
 /// The inner lists of a list of lists.
-inline QVector<SdaiAggr> innerListsOf(SdaiAggr list)
+inline QVector<ifcengine::SdaiAggr> innerListsOf(ifcengine::SdaiAggr list)
 {
-    QVector<SdaiAggr> values;
-    for (SdaiInteger i = 0; list && i < sdaiGetMemberCount(list); ++i) {
-        SdaiAggr value = 0;
-        engiGetAggrElement(list, i, sdaiAGGR, &value);
+    QVector<ifcengine::SdaiAggr> values;
+    for (ifcengine::SdaiInteger i = 0; list && i < ifcengine::sdaiGetMemberCount(list); ++i) {
+        ifcengine::SdaiAggr value = 0;
+        ifcengine::engiGetAggrElement(list, i, ifcengine::sdaiAGGR, &value);
         values.append(value);
     }
     return values;
 }
 
-inline QString entityName(SdaiInstance instance)
+inline QString entityName(ifcengine::SdaiInstance instance)
 {
     const char16_t* name = nullptr;
-    engiGetEntityName(sdaiGetInstanceType(instance), sdaiUNICODE, &name);
+    ifcengine::engiGetEntityName(
+        ifcengine::sdaiGetInstanceType(instance), ifcengine::sdaiUNICODE, &name);
     return name ? QString::fromUtf16(name).toUpper() : QString();
 }
 
-inline QVector<SdaiInstance> extent(SdaiModel model, const char* entity)
+inline QVector<ifcengine::SdaiInstance> extent(ifcengine::SdaiModel model, const char* entity)
 {
-    return instancesOf(sdaiGetEntityExtentBN(model, entity));
+    return instancesOf(ifcengine::sdaiGetEntityExtentBN(model, entity));
 }
 
 } // namespace datamodelIFC::testing

@@ -29,8 +29,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("lowest bit") << QUuid(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1)
                                     << QString(21, QLatin1Char('0')) + QLatin1Char('1');
-        QTest::newRow("all bits") << QUuid(0xFFFFFFFFu, 0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                         0xFF, 0xFF, 0xFF, 0xFF)
+        QTest::newRow("all bits") << QUuid(
+            0xFFFFFFFFu, 0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF)
                                   << QLatin1Char('3') + QString(21, QLatin1Char('$'));
     }
     void compressesKnownGuids()
@@ -89,8 +89,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString thirty = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRST");
         QTest::newRow("30 characters cut") << thirty << thirty.left(22);
-        QTest::newRow("22 invalid kept") << QStringLiteral("not a valid id at all!")
-                                         << QStringLiteral("not a valid id at all!");
+        QTest::newRow("22 invalid kept")
+            << QStringLiteral("not a valid id at all!") << QStringLiteral("not a valid id at all!");
         QTest::newRow("short kept") << QStringLiteral("abc") << QStringLiteral("abc");
     }
     void givenOrNew()

@@ -3,22 +3,15 @@
 // elements count, and what an XML error leaves.
 #include "datamodelIFC/writer/IfcEngineWriter.h"
 
-#include "basic/IProgress.h"
 #include "model/values/dataTypes.h"
+
+#include "support/RecordingProgress.h"
 
 #include <QtTest>
 
 using namespace datamodelIFC;
 
 namespace {
-
-class RecordingProgress : public basic::IProgress
-{
-public:
-    void setProgress(double) override { }
-    void message(const QString& line) override { lines << line; }
-    QStringList lines;
-};
 
 QString writeFile(const QTemporaryDir& dir, const QByteArray& content)
 {
@@ -48,7 +41,8 @@ private slots:
             << QStringList { "Material" } << QList<int> { model::DataTypeString }
             << QStringList { "IFCWALL" };
         QTest::newRow("key without separator")
-            << QByteArray("<mapping><map propKey='Material' pattern='x' ifcType='IFCSLAB'/></mapping>")
+            << QByteArray(
+                   "<mapping><map propKey='Material' pattern='x' ifcType='IFCSLAB'/></mapping>")
             << QStringList { "Material" } << QList<int> { 0 } << QStringList { "IFCSLAB" };
         QTest::newRow("last separator, unknown type")
             << QByteArray("<mapping><map propKey='a##b##xs:nothing' ifcType='T'/></mapping>")
@@ -67,8 +61,8 @@ private slots:
         QTest::newRow("no mapping element")
             << QByteArray("<root><map propKey='A##xs:string' ifcType='IFCWALL'/></root>")
             << QStringList() << QList<int>() << QStringList();
-        QTest::newRow("empty mapping") << QByteArray("<mapping/>") << QStringList()
-                                       << QList<int>() << QStringList();
+        QTest::newRow("empty mapping")
+            << QByteArray("<mapping/>") << QStringList() << QList<int>() << QStringList();
     }
     void readsMapsInFileOrder()
     {
@@ -96,8 +90,8 @@ private slots:
     {
         QTemporaryDir dir;
         IfcEngineWriter writer(nullptr);
-        QVERIFY(writer.readTypeMapping(writeFile(dir,
-            "<mapping><map propKey='Mat##xs:string' pattern='\"a b\" c'/></mapping>")));
+        QVERIFY(writer.readTypeMapping(writeFile(
+            dir, "<mapping><map propKey='Mat##xs:string' pattern='\"a b\" c'/></mapping>")));
         QCOMPARE(writer.typeMappingRules.size(), 1);
         QCOMPARE(writer.typeMappingRules[0].pattern.pattern, QStringLiteral("\"a b\" c"));
         QCOMPARE(writer.typeMappingRules[0].ifcType, QString());
@@ -106,7 +100,7 @@ private slots:
     void xmlErrorKeepsMapsBefore()
     {
         QTemporaryDir dir;
-        RecordingProgress progress;
+        testSupport::RecordingProgress progress;
         IfcEngineWriter writer(nullptr);
         writer.pushProgress(&progress);
         QVERIFY(!writer.readTypeMapping(writeFile(dir,

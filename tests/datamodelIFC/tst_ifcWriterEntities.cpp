@@ -9,6 +9,7 @@
 
 using namespace datamodelIFC;
 using namespace datamodelIFC::testing;
+using namespace ifcengine;
 
 class TestIfcWriterEntities : public QObject
 {
@@ -35,7 +36,8 @@ private slots:
     void cartesianPointTakesAllReals()
     {
         QFETCH(QVector<double>, reals);
-        const SdaiInstance point = createIfcCartesianPoint(m_model, reals.constData(), reals.size());
+        const SdaiInstance point
+            = createIfcCartesianPoint(m_model, reals.constData(), reals.size());
         QCOMPARE(entityName(point), QStringLiteral("IFCCARTESIANPOINT"));
         const SdaiAggr coordinates = listOf(point, "Coordinates");
         QVERIFY(coordinates);
@@ -111,8 +113,8 @@ private slots:
         QFETCH(double, endRadius);
         const double origin[2] = { 0, 0 };
         const SdaiInstance start = createIfcCartesianPoint(m_model, origin, 2);
-        const SdaiInstance segment = createIfcTransitionCurveSegment2D(m_model, start, 0.5, 30.0,
-            startRadius, endRadius, true, false, u"CLOTHOIDCURVE");
+        const SdaiInstance segment = createIfcTransitionCurveSegment2D(
+            m_model, start, 0.5, 30.0, startRadius, endRadius, true, false, u"CLOTHOIDCURVE");
         QCOMPARE(isSet(segment, "StartRadius"), startRadius != -1.0);
         QCOMPARE(isSet(segment, "EndRadius"), endRadius != -1.0);
         if (endRadius != -1.0)
@@ -157,8 +159,8 @@ private slots:
     void gridSetsOnlyAxesItHas()
     {
         const SdaiInstance axis = createIfcGridAxis(m_model, u"A", 0, true);
-        const SdaiInstance grid = createIfcGrid(m_model, nullptr, 0, u"Grid", nullptr, 0, 0,
-            &axis, 1, &axis, 1, nullptr, 0);
+        const SdaiInstance grid = createIfcGrid(
+            m_model, nullptr, 0, u"Grid", nullptr, 0, 0, &axis, 1, &axis, 1, nullptr, 0);
         QCOMPARE(instancesOf(listOf(grid, "UAxes")), (QVector<SdaiInstance> { axis }));
         QVERIFY(!isSet(grid, "WAxes"));
         QVERIFY(!isSet(grid, "Description"));

@@ -24,6 +24,7 @@
 
 using namespace datamodelIFC;
 using namespace datamodelIFC::testing;
+using namespace ifcengine;
 using domainGeometry3D::AlignmentElementRecord;
 using domainGeometry3D::GeometricContainer;
 using domainGeometry3D::Material;
@@ -96,8 +97,7 @@ void measureFaceSet(SdaiInstance faceSet, double& area, double& volume)
 
 QVector<SdaiInstance> faceSetsOf(SdaiInstance shape)
 {
-    const SdaiInstance representation
-        = instancesOf(listOf(shape, "Representations")).value(0);
+    const SdaiInstance representation = instancesOf(listOf(shape, "Representations")).value(0);
     return instancesOf(listOf(representation, "Items"));
 }
 
@@ -141,7 +141,8 @@ private slots:
         const SdaiInstance representation = instancesOf(listOf(shape, "Representations")).value(0);
         QCOMPARE(textOf(representation, "RepresentationIdentifier"), QStringLiteral("Body"));
         QCOMPARE(textOf(representation, "RepresentationType"), QStringLiteral("Tessellation"));
-        QCOMPARE(instanceOf(representation, "ContextOfItems"), written.context.representationContext);
+        QCOMPARE(
+            instanceOf(representation, "ContextOfItems"), written.context.representationContext);
         const SdaiInstance faceSet = faceSetsOf(shape).value(0);
         QCOMPARE(innerListsOf(listOf(instanceOf(faceSet, "Coordinates"), "CoordList")).size(), 3);
         const QVector<SdaiAggr> triangles = innerListsOf(listOf(faceSet, "CoordIndex"));
@@ -157,7 +158,8 @@ private slots:
         WrittenModel written;
         auto empty = std::make_unique<Surface>(nullptr, QStringLiteral("e"), QString());
         Surface* onlyEmpty[] = { empty.get() };
-        QCOMPARE(written.writer.createStyledTessellation(written.context, IfcExportOptions(), onlyEmpty, 1),
+        QCOMPARE(written.writer.createStyledTessellation(
+                     written.context, IfcExportOptions(), onlyEmpty, 1),
             SdaiInstance(0));
         QVERIFY(extent(written.context.model, "IFCCARTESIANPOINTLIST3D").isEmpty());
 
@@ -166,7 +168,8 @@ private slots:
         const SdaiInstance shape = written.writer.createStyledTessellation(
             written.context, IfcExportOptions(), mixed, 2);
         QCOMPARE(faceSetsOf(shape).size(), 1);
-        QCOMPARE(written.writer.createStyledTessellation(written.context, IfcExportOptions(), mixed, 0),
+        QCOMPARE(
+            written.writer.createStyledTessellation(written.context, IfcExportOptions(), mixed, 0),
             SdaiInstance(0));
     }
 
@@ -200,14 +203,16 @@ private slots:
         QCOMPARE(realOf(colour, "Red"), 0.5);
         QCOMPARE(realOf(colour, "Green"), 0.25);
         QCOMPARE(realOf(colour, "Blue"), 1.0);
-        QCOMPARE(lastWrittenStyleName(faceSetsOf(shape).value(1), model), QStringLiteral("Concrete"));
+        QCOMPARE(
+            lastWrittenStyleName(faceSetsOf(shape).value(1), model), QStringLiteral("Concrete"));
 
         IfcExportOptions current;
         current.currentMaterials = true;
         const SdaiInstance again
             = written.writer.createStyledTessellation(written.context, current, surfaces, 2);
         QCOMPARE(lastWrittenStyleName(faceSetsOf(again).value(0), model), QStringLiteral("Paint"));
-        QCOMPARE(lastWrittenStyleName(faceSetsOf(again).value(1), model), QStringLiteral("Concrete"));
+        QCOMPARE(
+            lastWrittenStyleName(faceSetsOf(again).value(1), model), QStringLiteral("Concrete"));
     }
 
     void closedFlagAndMeasuresSurviveTheFile_data()
@@ -216,10 +221,9 @@ private slots:
         QTest::addColumn<QVector<int>>("indices");
         QTest::addColumn<bool>("closed");
         QTest::newRow("tetrahedron") << tetrahedron() << tetrahedronIndices << true;
-        QTest::newRow("far from origin")
-            << QVector<Point> { Point(5e6, 6e6, 100), Point(5e6 + 2, 6e6, 100),
-                   Point(5e6, 6e6 + 3, 100), Point(5e6, 6e6, 104) }
-            << tetrahedronIndices << true;
+        QTest::newRow("far from origin") << QVector<Point> { Point(5e6, 6e6, 100),
+            Point(5e6 + 2, 6e6, 100), Point(5e6, 6e6 + 3, 100), Point(5e6, 6e6, 104) }
+                                         << tetrahedronIndices << true;
         QTest::newRow("open pair") << tetrahedron() << QVector<int> { 0, 2, 1, 0, 1, 3 } << false;
     }
     void closedFlagAndMeasuresSurviveTheFile()
@@ -260,10 +264,10 @@ private slots:
         QTest::addColumn<QStringList>("vTags");
         QTest::newRow("0 90 0 45") << QVector<double> { 0, 90, 0, 45 }
                                    << QStringList { "A0", "A2", "A3" } << QStringList { "A1" };
-        QTest::newRow("46 is V") << QVector<double> { 0, 90, 0, 46 }
-                                 << QStringList { "A0", "A2" } << QStringList { "A1", "A3" };
-        QTest::newRow("opposite is U") << QVector<double> { 90, 270 }
-                                       << QStringList { "A0", "A1" } << QStringList();
+        QTest::newRow("46 is V") << QVector<double> { 0, 90, 0, 46 } << QStringList { "A0", "A2" }
+                                 << QStringList { "A1", "A3" };
+        QTest::newRow("opposite is U")
+            << QVector<double> { 90, 270 } << QStringList { "A0", "A1" } << QStringList();
     }
     void gridAxesByDirection()
     {
@@ -422,11 +426,16 @@ private slots:
         below->setGeometry(2, 1, { lineRecord(Point(0, 0, 0), Point(10, 0, 0)) }, 0.0, 0.0);
         IfcExportOptions options;
         options.ifc4x1 = ifc4x1;
-        QCOMPARE(written.writer.writeAlignment(written.context, options, alignment, QString(),
-                     QString(), QString()).entity != 0,
+        QCOMPARE(written.writer
+                     .writeAlignment(
+                         written.context, options, alignment, QString(), QString(), QString())
+                     .entity
+                != 0,
             expected);
-        QCOMPARE(written.writer.writeAlignment(written.context, options, below, QString(),
-                     QString(), QString()).entity,
+        QCOMPARE(
+            written.writer
+                .writeAlignment(written.context, options, below, QString(), QString(), QString())
+                .entity,
             SdaiInstance(0));
     }
 
@@ -434,14 +443,17 @@ private slots:
     {
         WrittenModel written;
         GeometricContainer root(nullptr, QStringLiteral("root"), QStringLiteral("Model"));
-        GeometricContainer* road = new GeometricContainer(&root, QStringLiteral("c"), QStringLiteral("Road"));
-        GeometricContainer* other = new GeometricContainer(&root, QStringLiteral("o"), QStringLiteral("Other"));
+        GeometricContainer* road
+            = new GeometricContainer(&root, QStringLiteral("c"), QStringLiteral("Road"));
+        GeometricContainer* other
+            = new GeometricContainer(&root, QStringLiteral("o"), QStringLiteral("Other"));
         auto* alignment = new ObjectAlignment(road, QStringLiteral("a"), QString());
         alignment->setGeometry(2, 1, { lineRecord(Point(0, 0, 0), Point(30, 0, 0)) }, 50.0, 0.0);
         // The gradient lies elsewhere in the model; one step of it is straight up.
         auto* gradient = new ObjectAlignment(other, QStringLiteral("a:G"), QString());
         gradient->setGeometry(2, 2,
-            { lineRecord(Point(0, 0, 1), Point(10, 0, 2)), lineRecord(Point(10, 0, 2), Point(10, 0, 5)),
+            { lineRecord(Point(0, 0, 1), Point(10, 0, 2)),
+                lineRecord(Point(10, 0, 2), Point(10, 0, 5)),
                 lineRecord(Point(10, 0, 5), Point(30, 0, 5)) },
             50.0, 0.0);
         QVERIFY(gradient->polyline().size() >= 4);
@@ -467,7 +479,8 @@ private slots:
     {
         WrittenModel written;
         GeometricContainer road(nullptr, QStringLiteral("c"), QStringLiteral("Road"));
-        auto* profiles = new GeometricContainer(&road, QStringLiteral("p"), QStringLiteral("Profiles"));
+        auto* profiles
+            = new GeometricContainer(&road, QStringLiteral("p"), QStringLiteral("Profiles"));
         auto* gradient = new ObjectAlignment(profiles, QStringLiteral("gradient"), QString());
         gradient->setGeometry(2, 2, { lineRecord(Point(0, 0, 1), Point(10, 0, 2)) }, 0.0, 0.0);
         auto* alignment = new ObjectAlignment(&road, QStringLiteral("a"), QString());

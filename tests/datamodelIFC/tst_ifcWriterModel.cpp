@@ -19,6 +19,7 @@
 
 using namespace datamodelIFC;
 using namespace datamodelIFC::testing;
+using namespace ifcengine;
 
 namespace {
 
@@ -78,9 +79,10 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("out.ifc"));
-        const QString schemaFileText = QString::fromLatin1(writerSchemaTable[schemaIndex].expressFile);
-        const SdaiModel model = saveAndReopen(context.model, path,
-            reinterpret_cast<const char16_t*>(schemaFileText.utf16()));
+        const QString schemaFileText
+            = QString::fromLatin1(writerSchemaTable[schemaIndex].expressFile);
+        const SdaiModel model = saveAndReopen(
+            context.model, path, reinterpret_cast<const char16_t*>(schemaFileText.utf16()));
         QVERIFY(model);
 
         QCOMPARE(headerItem(model, 0), QStringLiteral("ViewDefinition [ReferenceView]"));
@@ -94,11 +96,11 @@ private slots:
         QCOMPARE(headerItem(model, 9), schema);
 
         const QStringList order = { "IFCPERSON", "IFCORGANIZATION", "IFCPERSONANDORGANIZATION",
-            "IFCAPPLICATION", "IFCOWNERHISTORY", "IFCSIUNIT", "IFCSIUNIT", "IFCSIUNIT",
-            "IFCSIUNIT", "IFCMEASUREWITHUNIT", "IFCDIMENSIONALEXPONENTS",
-            "IFCCONVERSIONBASEDUNIT", "IFCSIUNIT", "IFCSIUNIT", "IFCSIUNIT", "IFCSIUNIT",
-            "IFCUNITASSIGNMENT", "IFCPROJECT", "IFCDIRECTION", "IFCDIRECTION", "IFCDIRECTION",
-            "IFCCARTESIANPOINT", "IFCAXIS2PLACEMENT3D", "IFCGEOMETRICREPRESENTATIONCONTEXT" };
+            "IFCAPPLICATION", "IFCOWNERHISTORY", "IFCSIUNIT", "IFCSIUNIT", "IFCSIUNIT", "IFCSIUNIT",
+            "IFCMEASUREWITHUNIT", "IFCDIMENSIONALEXPONENTS", "IFCCONVERSIONBASEDUNIT", "IFCSIUNIT",
+            "IFCSIUNIT", "IFCSIUNIT", "IFCSIUNIT", "IFCUNITASSIGNMENT", "IFCPROJECT",
+            "IFCDIRECTION", "IFCDIRECTION", "IFCDIRECTION", "IFCCARTESIANPOINT",
+            "IFCAXIS2PLACEMENT3D", "IFCGEOMETRICREPRESENTATIONCONTEXT" };
         QStringList written;
         for (int line = 1; line <= order.size() + 1; ++line) {
             const SdaiInstance instance = internalGetInstanceFromP21Line(model, line);
@@ -113,7 +115,8 @@ private slots:
         QVERIFY(!isSet(project, "Description"));
 
         // Metre, square metre, cubic metre and degree, in this order.
-        const QVector<SdaiInstance> units = instancesOf(listOf(instanceOf(project, "UnitsInContext"), "Units"));
+        const QVector<SdaiInstance> units
+            = instancesOf(listOf(instanceOf(project, "UnitsInContext"), "Units"));
         QCOMPARE(units.size(), 4);
         QCOMPARE(enumOf(units[0], "Name"), QStringLiteral("METRE"));
         QCOMPARE(enumOf(units[1], "Name"), QStringLiteral("SQUARE_METRE"));
@@ -142,7 +145,8 @@ private slots:
 
         const SdaiInstance history = extent(model, "IFCOWNERHISTORY").value(0);
         QCOMPARE(integerOf(history, "CreationDate"), integerOf(history, "LastModifiedDate"));
-        QCOMPARE(textOf(extent(model, "IFCPERSON").value(0), "Identification"), QStringLiteral("Ann"));
+        QCOMPARE(
+            textOf(extent(model, "IFCPERSON").value(0), "Identification"), QStringLiteral("Ann"));
         sdaiCloseModel(model);
     }
 
@@ -158,7 +162,8 @@ private slots:
             QStringLiteral("About"), QStringLiteral("2O2Fr$t4X7Zf8NOew3FLOH"), IfcExportOptions()));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("out.ifc"));
-        QVERIFY(sdaiSaveModelBNUnicode(context.model, reinterpret_cast<const char16_t*>(path.utf16())));
+        QVERIFY(
+            sdaiSaveModelBNUnicode(context.model, reinterpret_cast<const char16_t*>(path.utf16())));
         sdaiCloseModel(context.model);
 
         QProcess node;
@@ -197,7 +202,8 @@ private slots:
         QTest::addColumn<bool>("descriptionSet");
         QTest::newRow("null description, empty id") << QString() << QString() << false;
         QTest::newRow("empty description") << QStringLiteral("") << QString() << true;
-        QTest::newRow("given id kept") << QStringLiteral("About") << QStringLiteral("2O2Fr$t4X7Zf8NOew3FLOH") << true;
+        QTest::newRow("given id kept")
+            << QStringLiteral("About") << QStringLiteral("2O2Fr$t4X7Zf8NOew3FLOH") << true;
     }
     void projectTexts()
     {
@@ -227,15 +233,19 @@ private slots:
             QString(), IfcExportOptions()));
         QStringList keys = writer.unitMap.keys();
         keys.sort();
-        QStringList expected = { "m", "m2", "m3", QStringLiteral("°"), "mm", "cm", "mm2", "mm3", "rad" };
+        QStringList expected
+            = { "m", "m2", "m3", QStringLiteral("°"), "mm", "cm", "mm2", "mm3", "rad" };
         expected.sort();
         QCOMPARE(keys, expected);
         const SdaiInstance millimetre = writer.unitMap.value(QStringLiteral("mm"));
         QCOMPARE(enumOf(millimetre, "Prefix"), QStringLiteral("MILLI"));
         QCOMPARE(enumOf(millimetre, "UnitType"), QStringLiteral("LENGTHUNIT"));
-        QCOMPARE(enumOf(writer.unitMap.value(QStringLiteral("cm")), "Prefix"), QStringLiteral("CENTI"));
-        QCOMPARE(enumOf(writer.unitMap.value(QStringLiteral("mm3")), "Name"), QStringLiteral("CUBIC_METRE"));
-        QCOMPARE(entityName(writer.unitMap.value(QStringLiteral("°"))), QStringLiteral("IFCCONVERSIONBASEDUNIT"));
+        QCOMPARE(
+            enumOf(writer.unitMap.value(QStringLiteral("cm")), "Prefix"), QStringLiteral("CENTI"));
+        QCOMPARE(enumOf(writer.unitMap.value(QStringLiteral("mm3")), "Name"),
+            QStringLiteral("CUBIC_METRE"));
+        QCOMPARE(entityName(writer.unitMap.value(QStringLiteral("°"))),
+            QStringLiteral("IFCCONVERSIONBASEDUNIT"));
         sdaiCloseModel(context.model);
     }
 

@@ -68,15 +68,15 @@ bool IfcEngineWriter::createModel(IfcModelContext& context, std::int32_t flags,
     context.model = model;
 
     // The file header of the Reference View.
-    const QString originatingSystem = header.applicationName + QLatin1Char(' ')
-        + header.applicationVersion;
+    const QString originatingSystem
+        = header.applicationName + QLatin1Char(' ') + header.applicationVersion;
     const QByteArray timeStamp
         = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toUtf8();
-    SetSPFFHeader(model, "ViewDefinition [ReferenceView]", "2;1", header.fileName.toUtf8().constData(),
-        timeStamp.constData(), header.author.toUtf8().constData(),
-        header.organization.toUtf8().constData(), "IFC Engine DLL",
-        originatingSystem.toUtf8().constData(), basic::userName().toUtf8().constData(),
-        schema.name);
+    SetSPFFHeader(model, "ViewDefinition [ReferenceView]", "2;1",
+        header.fileName.toUtf8().constData(), timeStamp.constData(),
+        header.author.toUtf8().constData(), header.organization.toUtf8().constData(),
+        "IFC Engine DLL", originatingSystem.toUtf8().constData(),
+        basic::userName().toUtf8().constData(), schema.name);
 
     // Who wrote the file, with which application and when.
     const SdaiInstance person = sdaiCreateInstanceBN(model, "IFCPERSON");
@@ -85,8 +85,8 @@ bool IfcEngineWriter::createModel(IfcModelContext& context, std::int32_t flags,
     putText(organization, "Name", wideText(header.organization));
     const SdaiInstance personAndOrganization
         = createIfcPersonAndOrganization(model, person, organization);
-    const SdaiInstance application = createIfcApplication(model, organization,
-        wideText(header.applicationName), wideText(header.applicationVersion));
+    const SdaiInstance application = createIfcApplication(
+        model, organization, wideText(header.applicationName), wideText(header.applicationVersion));
     const std::int64_t now = getTimeStamp(model);
     context.ownerHistory
         = createIfcOwnerHistory(model, personAndOrganization, application, u"ADDED", now);

@@ -21,7 +21,7 @@ namespace domainGeometry3D {
 class GeometricContainer;
 class ObjectAlignment;
 class Surface;
-}
+} // namespace domainGeometry3D
 
 namespace datamodelIFC {
 
@@ -111,9 +111,8 @@ public:
     /// GlobalId gives a new one. False, with the model handle 0 and nothing created, when the
     /// engine makes no model.
     bool createModel(IfcModelContext& context, std::int32_t flags, std::int32_t schemaIndex,
-        const IfcHeaderInfo& header, const QString& projectName,
-        const QString& projectDescription, const QString& projectGlobalId,
-        const IfcExportOptions& options);
+        const IfcHeaderInfo& header, const QString& projectName, const QString& projectDescription,
+        const QString& projectGlobalId, const IfcExportOptions& options);
 
     /// Appends the mappings of the type-mapping file to typeMappingRules, in file order. False
     /// when the file cannot be opened or is not well-formed XML ("Parsing error: %1" goes to the

@@ -76,13 +76,11 @@ double side(const geometry3D::Point& a, const geometry3D::Point& b, const geomet
 }
 
 /// A radius as written: positive and finite, else -1 for none.
-double usableRadius(double radius)
-{
-    return radius > 0.0 && std::isfinite(radius) ? radius : -1.0;
-}
+double usableRadius(double radius) { return radius > 0.0 && std::isfinite(radius) ? radius : -1.0; }
 
 /// The curve of one horizontal segment, starting at the written start point.
-SdaiInstance horizontalCurve(SdaiModel model, const geometry3D::Segment& segment, SdaiInstance start)
+SdaiInstance horizontalCurve(
+    SdaiModel model, const geometry3D::Segment& segment, SdaiInstance start)
 {
     using geometry3D::Segment;
     const double length = segment.length;
@@ -175,8 +173,8 @@ SdaiInstance IfcEngineWriter::createStyledTessellation(const IfcModelContext& co
             coordinates.push_back(vertex.y);
             coordinates.push_back(vertex.z);
         }
-        const SdaiInstance pointList = createIfcCartesianPointList3D(
-            model, coordinates.data(), int(coordinates.size()));
+        const SdaiInstance pointList
+            = createIfcCartesianPointList3D(model, coordinates.data(), int(coordinates.size()));
 
         std::vector<std::int64_t> indices;
         indices.reserve(std::size_t(surface->triangles().size()) * 3);
@@ -193,9 +191,9 @@ SdaiInstance IfcEngineWriter::createStyledTessellation(const IfcModelContext& co
     }
     if (faceSets.isEmpty())
         return 0;
-    const SdaiInstance representation = createIfcShapeRepresentation(model,
-        context.representationContext, u"Body", u"Tessellation", faceSets.constData(),
-        faceSets.size());
+    const SdaiInstance representation
+        = createIfcShapeRepresentation(model, context.representationContext, u"Body",
+            u"Tessellation", faceSets.constData(), faceSets.size());
     return createIfcProductDefinitionShape(model, &representation, 1);
 }
 
@@ -238,13 +236,13 @@ IfcEntityAndPlacement IfcEngineWriter::writeGrid(const IfcModelContext& context,
         Axis axis { points[line.first], points[line.second], QString() };
         if (texts && 2 * i < texts->itemCount())
             axis.tag = texts->items()[std::size_t(2 * i)].text();
-        geometry3D::Point direction(axis.end.x - axis.start.x, axis.end.y - axis.start.y,
-            axis.end.z - axis.start.z);
-        const double length = std::sqrt(direction.x * direction.x + direction.y * direction.y
-            + direction.z * direction.z);
+        geometry3D::Point direction(
+            axis.end.x - axis.start.x, axis.end.y - axis.start.y, axis.end.z - axis.start.z);
+        const double length = std::sqrt(
+            direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
         if (length > 0.0)
-            direction = geometry3D::Point(direction.x / length, direction.y / length,
-                direction.z / length);
+            direction = geometry3D::Point(
+                direction.x / length, direction.y / length, direction.z / length);
         if (uAxes.isEmpty()) {
             firstDirection = direction;
             uAxes.append(axis);
@@ -262,8 +260,8 @@ IfcEntityAndPlacement IfcEngineWriter::writeGrid(const IfcModelContext& context,
         for (const Axis& axis : axes) {
             const double start[3] = { axis.start.x, axis.start.y, axis.start.z };
             const double end[3] = { axis.end.x, axis.end.y, axis.end.z };
-            const SdaiInstance ends[2]
-                = { createIfcCartesianPoint(model, start, 3), createIfcCartesianPoint(model, end, 3) };
+            const SdaiInstance ends[2] = { createIfcCartesianPoint(model, start, 3),
+                createIfcCartesianPoint(model, end, 3) };
             const SdaiInstance polyline = createIfcPolyline(model, ends, 2);
             polylines.append(polyline);
             written.append(createIfcGridAxis(model, wideText(axis.tag), polyline, true));
@@ -277,14 +275,14 @@ IfcEntityAndPlacement IfcEngineWriter::writeGrid(const IfcModelContext& context,
         = createIfcGeometricCurveSet(model, polylines.constData(), polylines.size());
     if (const Material* material = styleMaterial(lines, options)) {
         const basic::Color4 colour = material->diffuse();
-        const SdaiInstance rgb
-            = createIfcColourRgb(model, double(colour.red), double(colour.green), double(colour.blue));
+        const SdaiInstance rgb = createIfcColourRgb(
+            model, double(colour.red), double(colour.green), double(colour.blue));
         const SdaiInstance style = createIfcCurveStyle(model, wideText(material->name()), rgb);
         const SdaiInstance assignment = createIfcPresentationStyleAssignment(model, &style, 1);
         createIfcStyledItem(model, curveSet, &assignment, 1);
     }
-    const SdaiInstance representation = createIfcShapeRepresentation(model,
-        context.representationContext, u"FootPrint", u"GeometricCurveSet", &curveSet, 1);
+    const SdaiInstance representation = createIfcShapeRepresentation(
+        model, context.representationContext, u"FootPrint", u"GeometricCurveSet", &curveSet, 1);
     const SdaiInstance shape = createIfcProductDefinitionShape(model, &representation, 1);
 
     IfcEntityAndPlacement result;
@@ -346,8 +344,8 @@ IfcEntityAndPlacement IfcEngineWriter::writeAlignment(const IfcModelContext& con
         verticalCurve = createIfcAlignment2DVertical(
             model, verticalSegments.constData(), verticalSegments.size());
     }
-    const SdaiInstance horizontal = createIfcAlignment2DHorizontal(model,
-        alignment->stationStart(), horizontalSegments.constData(), horizontalSegments.size());
+    const SdaiInstance horizontal = createIfcAlignment2DHorizontal(model, alignment->stationStart(),
+        horizontalSegments.constData(), horizontalSegments.size());
     const SdaiInstance axis = createIfcAlignmentCurve(model, horizontal, verticalCurve);
     putInstance(result.entity, "Axis", axis);
     return result;

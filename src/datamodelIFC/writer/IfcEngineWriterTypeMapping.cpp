@@ -13,6 +13,12 @@ namespace datamodelIFC {
 namespace {
 
 const QLatin1String keySeparator("##");
+// The file's element and attribute names.
+const QLatin1String mappingElement("mapping");
+const QLatin1String mapElement("map");
+const QLatin1String propKeyAttribute("propKey");
+const QLatin1String patternAttribute("pattern");
+const QLatin1String ifcTypeAttribute("ifcType");
 
 /// The property key of a "propKey" text: the name before the last "##" and the data type named
 /// after it (0 for an unknown name; an empty text gives an empty name and -1).
@@ -23,9 +29,8 @@ model::PropertyTypeKey propertyKeyFromText(const QString& text)
     const int separator = text.lastIndexOf(keySeparator);
     QString name = separator < 0 ? text : text.left(separator);
     name.remove(QChar(0x1A));
-    const int dataType = separator < 0
-        ? 0
-        : model::dataTypeFromString(text.mid(separator + keySeparator.size()));
+    const int dataType
+        = separator < 0 ? 0 : model::dataTypeFromString(text.mid(separator + keySeparator.size()));
     return model::PropertyTypeKey(name, dataType);
 }
 
@@ -39,7 +44,7 @@ bool IfcEngineWriter::readTypeMapping(const QString& path)
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         xml.readNext();
-        if (!xml.isStartElement() || xml.name() != QLatin1String("mapping"))
+        if (!xml.isStartElement() || xml.name() != mappingElement)
             continue;
         // Every map inside this mapping element, at any depth, until its end tag.
         int depth = 1;
@@ -49,13 +54,13 @@ bool IfcEngineWriter::readTypeMapping(const QString& path)
                 --depth;
             } else if (xml.isStartElement()) {
                 ++depth;
-                if (xml.name() == QLatin1String("map")) {
+                if (xml.name() == mapElement) {
                     const QXmlStreamAttributes attributes = xml.attributes();
                     TypeMapping mapping;
-                    mapping.pattern = model::FilterPattern(
-                        attributes.value(QLatin1String("pattern")).toString(),
-                        propertyKeyFromText(attributes.value(QLatin1String("propKey")).toString()));
-                    mapping.ifcType = attributes.value(QLatin1String("ifcType")).toString();
+                    mapping.pattern
+                        = model::FilterPattern(attributes.value(patternAttribute).toString(),
+                            propertyKeyFromText(attributes.value(propKeyAttribute).toString()));
+                    mapping.ifcType = attributes.value(ifcTypeAttribute).toString();
                     typeMappingRules.append(mapping);
                 }
             }

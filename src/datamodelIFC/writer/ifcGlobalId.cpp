@@ -95,7 +95,8 @@ std::u16string ifcGlobalIdOrNew(const char16_t* text)
 
 std::u16string ifcGlobalIdOrNew(const QString& text)
 {
-    return ifcGlobalIdOrNew(text.isEmpty() ? nullptr : reinterpret_cast<const char16_t*>(text.utf16()));
+    return ifcGlobalIdOrNew(
+        text.isEmpty() ? nullptr : reinterpret_cast<const char16_t*>(text.utf16()));
 }
 
 } // namespace datamodelIFC

@@ -98,8 +98,8 @@ SdaiInstance createIfcPersonAndOrganization(
     return instance;
 }
 
-SdaiInstance createIfcApplication(SdaiModel model, SdaiInstance developer,
-    const char16_t* fullName, const char16_t* version)
+SdaiInstance createIfcApplication(
+    SdaiModel model, SdaiInstance developer, const char16_t* fullName, const char16_t* version)
 {
     const SdaiInstance instance = create(model, "IFCAPPLICATION");
     putInstance(instance, "ApplicationDeveloper", developer);
@@ -130,10 +130,9 @@ SdaiInstance createIfcMeasureWithUnit(SdaiModel model, SdaiInstance unit, SdaiAD
     return instance;
 }
 
-SdaiInstance createIfcDimensionalExponents(SdaiModel model, std::int64_t length,
-    std::int64_t mass, std::int64_t time, std::int64_t electricCurrent,
-    std::int64_t thermodynamicTemperature, std::int64_t amountOfSubstance,
-    std::int64_t luminousIntensity)
+SdaiInstance createIfcDimensionalExponents(SdaiModel model, std::int64_t length, std::int64_t mass,
+    std::int64_t time, std::int64_t electricCurrent, std::int64_t thermodynamicTemperature,
+    std::int64_t amountOfSubstance, std::int64_t luminousIntensity)
 {
     const SdaiInstance instance = create(model, "IFCDIMENSIONALEXPONENTS");
     putInteger(instance, "LengthExponent", length);
@@ -204,8 +203,8 @@ SdaiInstance createIfcCartesianPointList3D(SdaiModel model, const double* coordi
     return instance;
 }
 
-SdaiInstance createIfcTriangulatedFaceSet(SdaiModel model, SdaiInstance pointList, bool closed,
-    const std::int64_t* indices, int count)
+SdaiInstance createIfcTriangulatedFaceSet(
+    SdaiModel model, SdaiInstance pointList, bool closed, const std::int64_t* indices, int count)
 {
     const SdaiInstance instance = create(model, "IFCTRIANGULATEDFACESET");
     putInstance(instance, "Coordinates", pointList);
@@ -331,8 +330,8 @@ SdaiInstance createIfcAlignment2DHorizontalSegment(
     return instance;
 }
 
-SdaiInstance createIfcLineSegment2D(SdaiModel model, SdaiInstance startPoint,
-    double startDirection, double segmentLength)
+SdaiInstance createIfcLineSegment2D(
+    SdaiModel model, SdaiInstance startPoint, double startDirection, double segmentLength)
 {
     const SdaiInstance instance = create(model, "IFCLINESEGMENT2D");
     putInstance(instance, "StartPoint", startPoint);
@@ -399,7 +398,8 @@ SdaiInstance createIfcAlignment2DVertical(SdaiModel model, const SdaiInstance* s
     return instance;
 }
 
-SdaiInstance createIfcAlignmentCurve(SdaiModel model, SdaiInstance horizontal, SdaiInstance vertical)
+SdaiInstance createIfcAlignmentCurve(
+    SdaiModel model, SdaiInstance horizontal, SdaiInstance vertical)
 {
     const SdaiInstance instance = create(model, "IFCALIGNMENTCURVE");
     putInstance(instance, "Horizontal", horizontal);
@@ -430,8 +430,8 @@ SdaiInstance createIfcProject(SdaiModel model, const char16_t* globalId, SdaiIns
 
 SdaiInstance createIfcGrid(SdaiModel model, const char16_t* globalId, SdaiInstance ownerHistory,
     const char16_t* name, const char16_t* description, SdaiInstance placement,
-    SdaiInstance representation, const SdaiInstance* uAxes, int uCount,
-    const SdaiInstance* vAxes, int vCount, const SdaiInstance* wAxes, int wCount)
+    SdaiInstance representation, const SdaiInstance* uAxes, int uCount, const SdaiInstance* vAxes,
+    int vCount, const SdaiInstance* wAxes, int wCount)
 {
     const SdaiInstance instance = create(model, "IFCGRID");
     putRootAttributes(instance, globalId, ownerHistory, name, description);
