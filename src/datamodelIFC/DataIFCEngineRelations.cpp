@@ -63,8 +63,16 @@ bool DataIFCEngine::convertFromIfcSimpleProperty(
 
 double DataIFCEngine::lengthScale() const
 {
+    // A unit the catalogue does not know (a micrometre) has the factor 0, which would make every
+    // scaled value 0; the import's own length factor knows every prefix.
     const double factor = basic::unitScaleFactor(m_units.lengthUnit);
-    return factor == 0.0 ? 1.0 : factor;
+    return factor == 0.0 ? m_lengthFactor : factor;
+}
+
+double DataIFCEngine::areaScale() const
+{
+    const double factor = basic::unitScaleFactor(m_units.areaUnit);
+    return factor == 0.0 ? m_lengthFactor * m_lengthFactor : factor;
 }
 
 void DataIFCEngine::queryPropertiesFromMaterial(
@@ -110,7 +118,7 @@ void DataIFCEngine::deliverProperty(
 }
 
 void DataIFCEngine::deliverProperties(const QList<SdaiInstance>& objects,
-    const IfcPropertyList& records, eImportMode mode, const char* operation)
+    const IfcPropertyList& records, eImportMode mode, const char* operation, const char* relation)
 {
     if (records.isEmpty())
         return;
@@ -119,7 +127,11 @@ void DataIFCEngine::deliverProperties(const QList<SdaiInstance>& objects,
             continue;
         const QString id = acceptedElementId(object);
         if (id.isEmpty()) {
-            qDebug(missingGuidLine, operation, int(internalGetP21Line(object)));
+            if (relation)
+                qDebug("<%s> %s: NO PROCESSED GUID FOUND FOR OBJECT #%d", operation, relation,
+                    int(internalGetP21Line(object)));
+            else
+                qDebug(missingGuidLine, operation, int(internalGetP21Line(object)));
             continue;
         }
         for (const IfcPropertyData& record : records)
