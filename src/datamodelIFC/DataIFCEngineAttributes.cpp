@@ -167,7 +167,8 @@ void DataIFCEngine::readProfileProperties(SdaiInstance profile, IfcPropertyList&
         properties.append(
             propertyRecord(QLatin1String(name), model::DataTypeString, text, QString()));
     };
-    const QString name = attributeText(profile, "Name");
+    // A profile's name is its attribute "ProfileName"; profiles have no "Name".
+    const QString name = attributeText(profile, "ProfileName");
     QString type = profileTypeText(profile);
     if (sdaiIsKindOfBN(profile, "IFCPARAMETERIZEDPROFILEDEF")) {
         add("ifcProfileType", type);
