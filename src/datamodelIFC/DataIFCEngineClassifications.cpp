@@ -23,12 +23,6 @@ using namespace ifcengine;
 
 namespace {
 
-void reportProgress(basic::IProgress* progress, int i, int n)
-{
-    if (progress && n > 0)
-        progress->setProgress(double(i + 1) / double(n));
-}
-
 const char* const classificationName = "ifcClassification";
 
 } // namespace
@@ -105,7 +99,7 @@ void DataIFCEngine::queryPropertiesFromRelAssociatesClassification(
     const char* operation = "queryPropertiesFromRelAssociatesClassification";
     const QList<SdaiInstance> relations = extentInstances(model, "IFCRELASSOCIATESCLASSIFICATION");
     for (int i = 0; i < relations.size(); ++i) {
-        reportProgress(progress, i, relations.size());
+        reportRelationProgress(progress, i, relations.size());
         const SdaiInstance classification
             = attributeInstance(relations[i], "RelatingClassification");
         const SdaiAggr related = attributeAggregate(relations[i], "RelatedObjects");
@@ -146,7 +140,7 @@ void DataIFCEngine::queryPropertiesFromRelConnects(
     const QList<SdaiInstance> relations
         = aggregateInstances(xxxxGetEntityAndSubTypesExtentBN(model, "IFCRELCONNECTS"));
     for (int i = 0; i < relations.size(); ++i) {
-        reportProgress(progress, i, relations.size());
+        reportRelationProgress(progress, i, relations.size());
         const SdaiInstance relation = relations[i];
         if (!relation || sdaiIsKindOfBN(relation, "IFCRELCONNECTSELEMENTS"))
             continue;

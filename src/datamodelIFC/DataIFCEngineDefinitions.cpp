@@ -21,12 +21,6 @@ using namespace ifcengine;
 
 namespace {
 
-void reportProgress(basic::IProgress* progress, int i, int n)
-{
-    if (progress && n > 0)
-        progress->setProgress(double(i + 1) / double(n));
-}
-
 /// Reads a text or enumeration attribute; false when the engine returned nothing, so that an
 /// empty text can be told from an absent one.
 bool readText(SdaiInstance instance, const char* name, SdaiPrimitiveType kind, QString& text)
@@ -251,7 +245,7 @@ void DataIFCEngine::queryPropertiesFromRelDefinesByProperties(
 {
     const QList<SdaiInstance> relations = extentInstances(model, "IFCRELDEFINESBYPROPERTIES");
     for (int i = 0; i < relations.size(); ++i) {
-        reportProgress(progress, i, relations.size());
+        reportRelationProgress(progress, i, relations.size());
         const SdaiInstance relation = relations[i];
         const QList<SdaiInstance> objects = attributeInstances(relation, "RelatedObjects");
         if (!relation || objects.isEmpty())
@@ -271,7 +265,7 @@ void DataIFCEngine::queryPropertiesFromRelDefinesByTypes(
 {
     const QList<SdaiInstance> relations = extentInstances(model, "IFCRELDEFINESBYTYPE");
     for (int i = 0; i < relations.size(); ++i) {
-        reportProgress(progress, i, relations.size());
+        reportRelationProgress(progress, i, relations.size());
         const SdaiInstance relation = relations[i];
         const QList<SdaiInstance> objects = attributeInstances(relation, "RelatedObjects");
         const SdaiInstance type = attributeInstance(relation, "RelatingType");

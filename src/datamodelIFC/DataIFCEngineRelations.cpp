@@ -5,6 +5,7 @@
 
 #include "datamodelIFC/Factory.h"
 #include "datamodelIFC/ifcMaterials.h"
+#include "datamodelIFC/ifcRecordReading.h"
 #include "datamodelIFC/ifcTexts.h"
 
 #include "basic/IProgress.h"
@@ -27,12 +28,6 @@ using namespace ifcengine;
 namespace {
 
 const char* const missingGuidLine = "<%s> NO PROCESSED GUID FOUND FOR OBJECT #%d";
-
-void reportProgress(basic::IProgress* progress, int i, int n)
-{
-    if (progress && n > 0)
-        progress->setProgress(double(i + 1) / double(n));
-}
 
 IfcPropertyData textRecord(const char* name, const QString& text)
 {
@@ -144,7 +139,7 @@ void DataIFCEngine::queryPropertiesFromRelAssociatesMaterial(
 {
     const QList<SdaiInstance> relations = extentInstances(model, "IFCRELASSOCIATESMATERIAL");
     for (int i = 0; i < relations.size(); ++i) {
-        reportProgress(progress, i, relations.size());
+        reportRelationProgress(progress, i, relations.size());
         const SdaiInstance material = attributeInstance(relations[i], "RelatingMaterial");
         const SdaiAggr related = attributeAggregate(relations[i], "RelatedObjects");
         if (!material || !related)
@@ -163,7 +158,7 @@ void DataIFCEngine::queryPropertiesFromPresentationLayerAssignments(
     const QList<SdaiInstance> layers = extentInstances(model, "IFCPRESENTATIONLAYERASSIGNMENT")
         + extentInstances(model, "IFCPRESENTATIONLAYERWITHSTYLE");
     for (int i = 0; i < layers.size(); ++i) {
-        reportProgress(progress, i, layers.size());
+        reportRelationProgress(progress, i, layers.size());
         const SdaiInstance layer = layers[i];
         const int line = int(internalGetP21Line(layer));
         const QString name = attributeText(layer, "Name");
@@ -234,7 +229,7 @@ void DataIFCEngine::queryPropertiesFromRelAssignsToGroup(
     QList<SdaiInstance> objects;
     QHash<SdaiInstance, QList<SdaiInstance>> groupsOf;
     for (int i = 0; i < relations.size(); ++i) {
-        reportProgress(progress, i, relations.size());
+        reportRelationProgress(progress, i, relations.size());
         const int line = int(internalGetP21Line(relations[i]));
         const SdaiInstance group = attributeInstance(relations[i], "RelatingGroup");
         if (!group) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "datamodelIFC/ifcRecordReading.h"
 
+#include "basic/IProgress.h"
+
 #include <limits>
 
 namespace datamodelIFC {
@@ -28,6 +30,12 @@ bool readReal(SdaiInstance instance, const char* name, double& value)
         return false;
     value = read;
     return true;
+}
+
+void reportRelationProgress(basic::IProgress* progress, int i, int n)
+{
+    if (progress && n > 0)
+        progress->setProgress(double(i + 1) / double(n));
 }
 
 } // namespace datamodelIFC
