@@ -111,7 +111,9 @@ private slots:
     void attributesInMetres_data();
     void attributesInMetres();
     void textsAndTypes();
+    void boundingBoxBecomesTheOrientedBox_data();
     void boundingBoxBecomesTheOrientedBox();
+    void openingOfAnElementNotImported();
     void boxWithoutDimensionGivesNothing();
     void siteWithoutPositionGivesNoText();
     void spaceBoundariesListed_data();
@@ -175,22 +177,49 @@ void TestIfcObjectAttributes::textsAndTypes()
     QCOMPARE(file.value(storey, QStringLiteral("ifcCompositionType")), QVariant("ELEMENT"));
 }
 
+void TestIfcObjectAttributes::boundingBoxBecomesTheOrientedBox_data()
+{
+    QTest::addColumn<double>("shiftX");
+    QTest::newRow("no transformation") << 0.0;
+    // The box moves with the element's vertices.
+    QTest::newRow("shifted import") << 0.5;
+}
+
 void TestIfcObjectAttributes::boundingBoxBecomesTheOrientedBox()
 {
-    ImportedIfcFile file(QStringLiteral("IFC4"), attributeLines(), genericObjects);
+    QFETCH(double, shiftX);
+    ImportedIfcFile file(
+        QStringLiteral("IFC4"), attributeLines(), [=](domainBim::ImportOptions& options) {
+            options.readGenericObjects = true;
+            options.shift = geometry3D::Point(shiftX, 0.0, 0.0);
+        });
     auto* element = dynamic_cast<domainGeometry3D::GeometricElement*>(
         file.factory.model()->repository().findElement(column));
     QVERIFY(element);
     QVERIFY(element->hasOBB());
     const geometry3D::OBB box = element->obb();
     // Corner and edges are both in metres, like the element's vertices.
-    QVERIFY(near(box.corner().x, 1.0));
+    QVERIFY(near(box.corner().x + shiftX, 1.0));
     QVERIFY(near(box.corner().y, 2.0));
     QVERIFY(near(box.corner().z, 0.0));
     QVERIFY(near(box.axisLength(0), 0.2));
     QVERIFY(near(box.axisLength(1), 0.3));
     QVERIFY(near(box.axisLength(2), 3.0));
     QVERIFY(near(box.axis(2).z, 3.0));
+}
+
+void TestIfcObjectAttributes::openingOfAnElementNotImported()
+{
+    QTest::ignoreMessage(QtDebugMsg,
+        "<queryPropertiesFromObjectAttributes> IFCRELVOIDSELEMENT: NO PROCESSED GUID FOUND FOR "
+        "OBJECT #33");
+    QStringList lines = attributeLines();
+    const QString opening = QStringLiteral("0OPEN00000000000000001");
+    lines << QStringLiteral("#60=IFCOPENINGELEMENT('%1',$,'O',$,$,$,$,$,$);").arg(opening)
+          << QStringLiteral("#61=IFCRELVOIDSELEMENT('0RVE000000000000000001',$,$,$,#33,#60);");
+    ImportedIfcFile file(QStringLiteral("IFC4"), lines);
+    QVERIFY(
+        !file.value(opening, QStringLiteral("ifcVoidsElement"), model::DataTypeIDREF).isValid());
 }
 
 void TestIfcObjectAttributes::boxWithoutDimensionGivesNothing()
