@@ -284,12 +284,47 @@ void DataIFCEngine::readProperties()
 {
     message(tr("Creating properties ..."));
     const QString item = QStringLiteral("- ");
+    message(item + tr("Reading Object Properties ..."));
+    readObjectAttributeProperties();
+    message(item + tr("Reading Type Properties ..."));
+    queryPropertiesFromRelDefinesByTypes(m_model, ModelImport, nullptr);
+    message(item + tr("Reading Element Quantities and Property Sets ..."));
+    queryPropertiesFromRelDefinesByProperties(m_model, ModelImport, nullptr);
     message(item + tr("Reading Layer Assignments ..."));
     queryPropertiesFromPresentationLayerAssignments(m_model, ModelImport, progress());
     message(item + tr("Reading Material Assignments ..."));
     queryPropertiesFromRelAssociatesMaterial(m_model, ModelImport, progress());
+    message(item + tr("Reading Classifications ..."));
+    queryPropertiesFromRelAssociatesClassification(m_model, ModelImport, progress());
     message(item + tr("Reading Groups ..."));
     queryPropertiesFromRelAssignsToGroup(m_model, ModelImport, progress());
+    message(item + tr("Reading Connections ..."));
+    queryPropertiesFromRelConnects(m_model, ModelImport, progress());
+}
+
+void DataIFCEngine::readObjectAttributeProperties()
+{
+    IfcImportContext& context = *m_context;
+    const bool spaceBoundaries = m_factory->options().importSpaceBoundaries;
+    const SdaiEntity spaceBoundary = context.entity("IFCRELSPACEBOUNDARY");
+    const model::Repository* repository
+        = m_factory->model() ? &m_factory->model()->repository() : nullptr;
+    for (const auto& object : context.objects) {
+        if (!spaceBoundaries && spaceBoundary && object->entity == spaceBoundary)
+            continue;
+        IfcPropertyList records;
+        queryPropertiesFromObjectAttributes(m_model, object->instance, true, records);
+        const QString id = processedGuid(context, object->instance);
+        if (id.isEmpty() || !repository || !repository->findElement(id))
+            qDebug("<%s> NO PROCESSED GUID FOUND FOR OBJECT #%d", "readObjectAttributeProperties",
+                int(internalGetP21Line(object->instance)));
+        // Without an element the values are still kept under the object's ID.
+        if (id.isEmpty())
+            continue;
+        for (const IfcPropertyData& record : qAsConst(records))
+            m_factory->addProperty(
+                id, record.name, record.dataType, record.value, record.unit, QString());
+    }
 }
 
 void DataIFCEngine::closeModel()

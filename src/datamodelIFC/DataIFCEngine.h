@@ -99,6 +99,64 @@ public:
     void querySpaceBoundaryAttributes(
         ifcengine::SdaiModel model, ifcengine::SdaiInstance spaceBoundary);
 
+    /// Appends the object's own attributes as records: description, owner history, object type,
+    /// representation identifiers, bounding boxes and profiles, tag, openings, connections,
+    /// coverings, spatial references, predefined type and the attributes of its entity.
+    /// Lengths and areas are given in metres. With setOrientedBox the object's bounding box also
+    /// becomes the oriented box of its element. A door's overall height and width go straight to
+    /// the factory under the object's GlobalId.
+    void queryPropertiesFromObjectAttributes(ifcengine::SdaiModel model,
+        ifcengine::SdaiInstance object, bool setOrientedBox, IfcPropertyList& properties);
+    /// "ifcProfileType" and "ifcProfileName" of a profile definition (a derived profile gives
+    /// its parent's records first); nothing for a null profile.
+    void readProfileProperties(ifcengine::SdaiInstance profile, IfcPropertyList& properties) const;
+
+    /// The simple and complex properties of a property set, named "set:property" (unprefixed
+    /// for "Pset_Orvane").
+    void queryPropertiesFromIfcPropertySet(ifcengine::SdaiModel model,
+        ifcengine::SdaiInstance propertySet, IfcPropertyList& properties, bool unused = false);
+    /// The members of a complex property, each level adding ":" and its name to the prefix.
+    void queryPropertiesFromIfcComplexProperty(ifcengine::SdaiModel model,
+        ifcengine::SdaiInstance complexProperty, IfcPropertyList& properties,
+        const QString& prefix);
+    /// The simple quantities of an element quantity and the members of its complex quantities,
+    /// values in the project units as the file gives them.
+    void queryPropertiesFromIfcElementQuantity(ifcengine::SdaiModel model,
+        ifcengine::SdaiInstance elementQuantity, IfcPropertyList& properties, bool unused = false);
+    /// The record of a length, area, volume, count, weight or time quantity; false for any
+    /// other entity and for a quantity without its value.
+    bool convertFromIfcPhysicalSimpleQuantity(ifcengine::SdaiModel model,
+        ifcengine::SdaiInstance quantity, IfcPropertyData& record, const QString& prefix) const;
+    /// The records of a type object (its attributes, then its property sets) for every object
+    /// of each IFCRELDEFINESBYTYPE.
+    void queryPropertiesFromRelDefinesByTypes(
+        ifcengine::SdaiModel model, eImportMode mode, basic::IProgress* progress);
+    /// The records of the property definition of each IFCRELDEFINESBYPROPERTIES for its objects.
+    void queryPropertiesFromRelDefinesByProperties(
+        ifcengine::SdaiModel model, eImportMode mode, basic::IProgress* progress);
+    /// Predefined door and window definitions, lengths in metres, enumerations as texts.
+    void queryPropertiesFromDoorLiningProperties(ifcengine::SdaiModel model,
+        ifcengine::SdaiInstance definition, IfcPropertyList& properties) const;
+    void queryPropertiesFromDoorPanelProperties(ifcengine::SdaiModel model,
+        ifcengine::SdaiInstance definition, IfcPropertyList& properties) const;
+    void queryPropertiesFromWindowLiningProperties(ifcengine::SdaiModel model,
+        ifcengine::SdaiInstance definition, IfcPropertyList& properties) const;
+    void queryPropertiesFromWindowPanelProperties(ifcengine::SdaiModel model,
+        ifcengine::SdaiInstance definition, IfcPropertyList& properties) const;
+
+    /// "ifcClassification" of every classified object: the classification texts of its
+    /// associations joined with ";".
+    void queryPropertiesFromRelAssociatesClassification(
+        ifcengine::SdaiModel model, eImportMode mode, basic::IProgress* progress);
+    /// Appends "ifcClassification" with the text of a classification or reference, its sources
+    /// put in front ("Uniclass (2015): Ss_25_10 - Curtain walls").
+    void queryPropertiesFromClassification(ifcengine::SdaiModel model,
+        ifcengine::SdaiInstance classification, IfcPropertyList& properties,
+        const QString& text) const;
+    /// Reference properties of ports, flow controls, interferences and serving systems.
+    void queryPropertiesFromRelConnects(
+        ifcengine::SdaiModel model, eImportMode mode, basic::IProgress* progress);
+
 private:
     /// The root container of the project with its file and header properties.
     void createRootContainer(
@@ -122,11 +180,35 @@ private:
     void deliverProperty(const QString& elementId, const IfcPropertyData& record, eImportMode mode);
     /// Hands the records to every related object that was imported, type objects left out; an
     /// object that was not imported gets the debug line "<operation> NO PROCESSED GUID FOUND
-    /// FOR OBJECT #n".
+    /// FOR OBJECT #n", with the relation's entity before "NO" when one is given.
     void deliverProperties(const QList<ifcengine::SdaiInstance>& objects,
-        const IfcPropertyList& records, eImportMode mode, const char* operation);
-    /// Thicknesses of the file in metres.
+        const IfcPropertyList& records, eImportMode mode, const char* operation,
+        const char* relation = nullptr);
+    /// The size in metres of the file's length unit (the import's length factor when the unit
+    /// catalogue does not know the unit).
     double lengthScale() const;
+    /// The size in square metres of the file's area unit (the square of the length scale when
+    /// the unit catalogue does not know the unit).
+    double areaScale() const;
+    /// The element ID of an instance an attribute refers to; empty, with the debug line of the
+    /// relation, when it was not imported.
+    QString referencedId(ifcengine::SdaiInstance instance, const char* relation) const;
+    /// "ifcPostalAdress" with the address's one-line text, when it has one.
+    void addressRecord(ifcengine::SdaiInstance address, IfcPropertyList& properties) const;
+    /// The records of a bounding box item, and with setOrientedBox the oriented box of the
+    /// object's element.
+    void readBoundingBox(ifcengine::SdaiModel model, ifcengine::SdaiInstance object,
+        ifcengine::SdaiInstance box, const QString& globalId, bool setOrientedBox,
+        IfcPropertyList& properties) const;
+    /// The attribute properties of every imported object, delivered to its element.
+    void readObjectAttributeProperties();
+    /// Reads one property definition of a type or a relation through the reader of its kind.
+    void readPropertyDefinition(
+        ifcengine::SdaiModel model, ifcengine::SdaiInstance definition, IfcPropertyList& records);
+    /// Creates the reference property on the element, or appends the value with ";" to the one
+    /// it already holds.
+    void accumulateProperty(
+        const QString& elementId, const QString& name, const QString& value, int dataType);
 
     Factory* m_factory = nullptr;
     ifcengine::SdaiModel m_model = 0;

@@ -5,6 +5,7 @@
 
 #include "datamodelIFC/Factory.h"
 #include "datamodelIFC/ifcMaterials.h"
+#include "datamodelIFC/ifcRecordReading.h"
 #include "datamodelIFC/ifcTexts.h"
 
 #include "basic/IProgress.h"
@@ -27,12 +28,6 @@ using namespace ifcengine;
 namespace {
 
 const char* const missingGuidLine = "<%s> NO PROCESSED GUID FOUND FOR OBJECT #%d";
-
-void reportProgress(basic::IProgress* progress, int i, int n)
-{
-    if (progress && n > 0)
-        progress->setProgress(double(i + 1) / double(n));
-}
 
 IfcPropertyData textRecord(const char* name, const QString& text)
 {
@@ -63,8 +58,16 @@ bool DataIFCEngine::convertFromIfcSimpleProperty(
 
 double DataIFCEngine::lengthScale() const
 {
+    // A unit the catalogue does not know (a micrometre) has the factor 0, which would make every
+    // scaled value 0; the import's own length factor knows every prefix.
     const double factor = basic::unitScaleFactor(m_units.lengthUnit);
-    return factor == 0.0 ? 1.0 : factor;
+    return factor == 0.0 ? m_lengthFactor : factor;
+}
+
+double DataIFCEngine::areaScale() const
+{
+    const double factor = basic::unitScaleFactor(m_units.areaUnit);
+    return factor == 0.0 ? m_lengthFactor * m_lengthFactor : factor;
 }
 
 void DataIFCEngine::queryPropertiesFromMaterial(
@@ -110,7 +113,7 @@ void DataIFCEngine::deliverProperty(
 }
 
 void DataIFCEngine::deliverProperties(const QList<SdaiInstance>& objects,
-    const IfcPropertyList& records, eImportMode mode, const char* operation)
+    const IfcPropertyList& records, eImportMode mode, const char* operation, const char* relation)
 {
     if (records.isEmpty())
         return;
@@ -119,7 +122,11 @@ void DataIFCEngine::deliverProperties(const QList<SdaiInstance>& objects,
             continue;
         const QString id = acceptedElementId(object);
         if (id.isEmpty()) {
-            qDebug(missingGuidLine, operation, int(internalGetP21Line(object)));
+            if (relation)
+                qDebug("<%s> %s: NO PROCESSED GUID FOUND FOR OBJECT #%d", operation, relation,
+                    int(internalGetP21Line(object)));
+            else
+                qDebug(missingGuidLine, operation, int(internalGetP21Line(object)));
             continue;
         }
         for (const IfcPropertyData& record : records)
@@ -132,7 +139,7 @@ void DataIFCEngine::queryPropertiesFromRelAssociatesMaterial(
 {
     const QList<SdaiInstance> relations = extentInstances(model, "IFCRELASSOCIATESMATERIAL");
     for (int i = 0; i < relations.size(); ++i) {
-        reportProgress(progress, i, relations.size());
+        reportRelationProgress(progress, i, relations.size());
         const SdaiInstance material = attributeInstance(relations[i], "RelatingMaterial");
         const SdaiAggr related = attributeAggregate(relations[i], "RelatedObjects");
         if (!material || !related)
@@ -151,7 +158,7 @@ void DataIFCEngine::queryPropertiesFromPresentationLayerAssignments(
     const QList<SdaiInstance> layers = extentInstances(model, "IFCPRESENTATIONLAYERASSIGNMENT")
         + extentInstances(model, "IFCPRESENTATIONLAYERWITHSTYLE");
     for (int i = 0; i < layers.size(); ++i) {
-        reportProgress(progress, i, layers.size());
+        reportRelationProgress(progress, i, layers.size());
         const SdaiInstance layer = layers[i];
         const int line = int(internalGetP21Line(layer));
         const QString name = attributeText(layer, "Name");
@@ -222,7 +229,7 @@ void DataIFCEngine::queryPropertiesFromRelAssignsToGroup(
     QList<SdaiInstance> objects;
     QHash<SdaiInstance, QList<SdaiInstance>> groupsOf;
     for (int i = 0; i < relations.size(); ++i) {
-        reportProgress(progress, i, relations.size());
+        reportRelationProgress(progress, i, relations.size());
         const int line = int(internalGetP21Line(relations[i]));
         const SdaiInstance group = attributeInstance(relations[i], "RelatingGroup");
         if (!group) {
