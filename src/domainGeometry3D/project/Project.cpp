@@ -907,6 +907,18 @@ QString Project::createWireModeSchema(const QString& name, const QList<model::IO
     return given;
 }
 
+void Project::setImportModel(Model* model)
+{
+    if (model == m_importModel)
+        return;
+    if (m_importModel)
+        removePropertyProvider(m_importModel);
+    m_importModel = model;
+    if (m_importModel)
+        addPropertyProvider(m_importModel, true);
+    notifyPropertyTypesChanged(-1);
+}
+
 void Project::setUserQuestions(basic::IUserQuestions* questions)
 {
     m_questions = questions;

@@ -155,6 +155,11 @@ public:
     /// The first geometry model whose root is named so (exactly); null when none.
     Model* geometryModelByName(const QString& name) const;
     QList<Model*> geometryModelsByName(const QString& name) const;
+    /// Lets the project answer the values of a model that is not (yet) one of its models, as
+    /// one of its providers, so that import post-processing rules see them; replaces the model
+    /// set before, and null removes it. The property consumers are told.
+    void setImportModel(Model* model);
+    Model* importModel() const { return m_importModel; }
     bool isModelRootContainer(const model::IObject* object) const;
     bool hasContainerTransformation(const model::IObject* object) const;
     /// The transformation recorded by the first model that counts the container as one of its
@@ -408,6 +413,7 @@ private:
     xqtgl::xQGLWidgetOptions* m_viewOptions = nullptr;
     std::uint32_t m_sceneGraphKey = 0;
     basic::IUserQuestions* m_questions = nullptr;
+    Model* m_importModel = nullptr;
 };
 
 } // namespace domainGeometry3D
