@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainBuildingStructure/BuildingStructureElement.h"
 
+#include "domainGeometry3D/alignments/ObjectAlignment.h"
 #include "model/objects/IdIndexMapper.h"
 #include "model/values/domains.h"
 
@@ -32,6 +33,17 @@ void BuildingStructureElement::writeXml(QXmlStreamWriter& writer, const QString&
             writeXml(writer, tag, *child, ids, written);
     }
     writer.writeEndElement();
+}
+
+void BuildingStructureElement::setAlignment(const domainGeometry3D::ObjectAlignment& alignment)
+{
+    m_alignmentGeometry = alignment.writeGeometry();
+}
+
+void BuildingStructureElement::setPoint(const geometry3D::Point& position)
+{
+    m_point = position;
+    m_hasPoint = true;
 }
 
 } // namespace domainBuildingStructure

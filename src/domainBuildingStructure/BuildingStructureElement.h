@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "geometry/geometry3D/Point.h"
 #include "model/objects/Container.h"
 
 #include <QSet>
+#include <QVariantMap>
+#include <QVector>
 
 class QXmlStreamWriter;
 
 namespace model {
 class IdIndexMapper;
+}
+
+namespace domainGeometry3D {
+class ObjectAlignment;
 }
 
 namespace domainBuildingStructure {
@@ -40,11 +47,27 @@ public:
         const BuildingStructureElement& element, const model::IdIndexMapper& ids,
         QSet<const model::IObject*>& written);
 
+    // Geometry of the elements that stand for alignments and their points.
+
+    /// A line through the points, in order.
+    void setPolyline(const QVector<geometry3D::Point>& points) { m_polyline = points; }
+    const QVector<geometry3D::Point>& polyline() const { return m_polyline; }
+    /// The alignment's geometry, kept in its key/value form.
+    void setAlignment(const domainGeometry3D::ObjectAlignment& alignment);
+    const QVariantMap& alignmentGeometry() const { return m_alignmentGeometry; }
+    void setPoint(const geometry3D::Point& position);
+    bool hasPoint() const { return m_hasPoint; }
+    const geometry3D::Point& point() const { return m_point; }
+
 private:
     int m_type;
     QString m_predecessor;
     QString m_comment;
     QString m_takt;
+    QVector<geometry3D::Point> m_polyline;
+    QVariantMap m_alignmentGeometry;
+    geometry3D::Point m_point;
+    bool m_hasPoint = false;
 };
 
 } // namespace domainBuildingStructure
