@@ -14,4 +14,12 @@ void ObjectCheckResult::setCheckedElement(model::IObject* element)
     m_checkedElementId = element ? element->id() : QString();
 }
 
+void ObjectCheckResult::clearErrorLog()
+{
+    for (int i = m_messages.size() - 1; i >= 0; --i) {
+        if (m_messages.at(i).error)
+            m_messages.removeAt(i);
+    }
+}
+
 } // namespace domainQA

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "basic/IProgressDelegate.h"
+#include "domainBim/automation/PostProcessCD.h"
 #include "domainBim/domains/DomainBase.h"
 #include "domainClashDetection/IClashDetectionTools.h"
-#include "domainClashDetection/IPostProcess.h"
 
 #include <memory>
 
@@ -15,20 +14,6 @@ class ClashDetectionProject;
 namespace domainBim {
 
 class DataProviderClashDetection;
-
-/// Runs the post-processing script of a clash run on one new clash result; its scripts come
-/// later. The project is not owned.
-class PostProcessCD : public domainClashDetection::IPostProcess, public basic::IProgressDelegate
-{
-public:
-    explicit PostProcessCD(BimProject* project)
-        : m_project(project)
-    { }
-    BimProject* project() const { return m_project; }
-
-private:
-    BimProject* m_project;
-};
 
 /// The clash-detection domain of the BIM project: its clash-detection project, data provider and
 /// the post-processor of new clash results.

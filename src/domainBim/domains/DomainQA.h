@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "basic/IProgressDelegate.h"
+#include "domainBim/automation/PostProcessQA.h"
 #include "domainBim/domains/DomainBase.h"
-#include "domainQA/IPostProcess.h"
 
 #include <memory>
 
@@ -14,34 +13,6 @@ class ObjectCheckProject;
 namespace domainBim {
 
 class DataProviderQA;
-
-/// Runs the post-processing script of a check on one check result; its scripts come later.
-/// The project is not owned.
-class PostProcessQA : public domainQA::IPostProcess, public basic::IProgressDelegate
-{
-public:
-    explicit PostProcessQA(BimProject* project)
-        : m_project(project)
-    { }
-    BimProject* project() const { return m_project; }
-
-private:
-    BimProject* m_project;
-};
-
-/// Evaluates the rule script of a check for one check result; its scripts come later. The
-/// project is not owned.
-class RuleEvaluatorQA : public domainQA::IPostProcess, public basic::IProgressDelegate
-{
-public:
-    explicit RuleEvaluatorQA(BimProject* project)
-        : m_project(project)
-    { }
-    BimProject* project() const { return m_project; }
-
-private:
-    BimProject* m_project;
-};
 
 /// The QA domain of the BIM project: its object-check project, data provider, and the rule
 /// evaluator and post-processor that run the checks' scripts.
