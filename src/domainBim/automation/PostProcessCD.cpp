@@ -19,20 +19,13 @@ void PostProcessCD::run(basic::ErrorCode& result,
     model::IObject* left = item ? item->leftObject() : nullptr;
     model::IObject* right = item ? item->rightObject() : nullptr;
     ScriptOutcome outcome;
-    if (!evaluate(script, progress,
+    if (runScript(script, progress,
             { { QStringLiteral("orvaneThis"), new model::ObjectWrapper(nullptr, item) },
                 { QStringLiteral("orvaneLeft"),
                     left ? new model::ObjectWrapper(nullptr, left) : nullptr },
                 { QStringLiteral("orvaneRight"), new model::ObjectWrapper(nullptr, right) } },
-            result, outcome))
-        return;
-    if (outcome.failed) {
-        result.code = -1;
-        error(objectFailureText(item ? item->id() : QString(), outcome, scriptTimeLimit()));
-        return;
-    }
-    result.code = 1;
-    statusMessage(successText(outcome));
+            item ? item->id() : QString(), false, result, outcome))
+        statusMessage(successText(outcome));
 }
 
 } // namespace domainBim

@@ -38,20 +38,12 @@ void PostProcessQA::run(basic::ErrorCode& result, domainQA::ObjectCheckResult* i
     if (refuseMissingItem(result, item))
         return;
     ScriptOutcome outcome;
-    if (!evaluate(script, progress,
+    if (runScript(script, progress,
             { { QStringLiteral("orvaneThis"),
                   new domainQA::ObjectWrapperWithReference(nullptr, item) },
                 { QStringLiteral("orvaneChecked"), checkedWrapper(item) } },
-            result, outcome))
-        return;
-    if (outcome.failed) {
-        result.code = -1;
-        result.setMessage(objectFailureText(item->id(), outcome, scriptTimeLimit()));
-        error(result.message());
-        return;
-    }
-    result.code = 1;
-    statusMessage(successText(outcome));
+            item->id(), true, result, outcome))
+        statusMessage(successText(outcome));
 }
 
 void RuleEvaluatorQA::run(basic::ErrorCode& result, domainQA::ObjectCheckResult* item,
@@ -61,22 +53,14 @@ void RuleEvaluatorQA::run(basic::ErrorCode& result, domainQA::ObjectCheckResult*
     if (refuseMissingItem(result, item))
         return;
     ScriptOutcome outcome;
-    if (!evaluate(script, progress,
+    if (runScript(script, progress,
             { { QStringLiteral("orvaneThis"), checkedWrapper(item) },
                 { QStringLiteral("orvaneResult"),
                     new domainQA::CheckResultWrapper(nullptr, item) } },
-            result, outcome))
-        return;
-    if (outcome.failed) {
-        result.code = -1;
-        result.setMessage(objectFailureText(item->id(), outcome, scriptTimeLimit()));
+            item->id(), true, result, outcome))
+        item->setScriptFailed(false);
+    else if (outcome.failed)
         item->setScriptFailed(true);
-        error(result.message());
-        return;
-    }
-    result.code = 1;
-    result.setMessage(QString());
-    item->setScriptFailed(false);
 }
 
 } // namespace domainBim

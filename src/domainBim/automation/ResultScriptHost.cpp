@@ -19,8 +19,9 @@ ResultScriptHost::~ResultScriptHost() = default;
 
 QScriptEngine* ResultScriptHost::scriptEngine() { return m_engine.engine(); }
 
-bool ResultScriptHost::evaluate(const QString& script, basic::IProgress* sink,
-    QList<RunGlobal> globals, basic::ErrorCode& result, ScriptOutcome& outcome)
+bool ResultScriptHost::runScript(const QString& script, basic::IProgress* sink,
+    QList<RunGlobal> globals, const QString& itemId, bool messageOnFailure,
+    basic::ErrorCode& result, ScriptOutcome& outcome)
 {
     // The clash run passes no sink for each of its results: the stack only grows for a change.
     if (sink != progress())
@@ -42,6 +43,16 @@ bool ResultScriptHost::evaluate(const QString& script, basic::IProgress* sink,
     outcome = runProjectScript(engine, script, m_scriptTimeLimit);
     for (const RunGlobal& global : qAsConst(globals))
         delete global.second;
+
+    if (outcome.failed) {
+        const QString text = objectFailureText(itemId, outcome, m_scriptTimeLimit);
+        result.code = -1;
+        if (messageOnFailure)
+            result.setMessage(text);
+        error(text);
+        return false;
+    }
+    result.code = 1;
     return true;
 }
 

@@ -50,9 +50,12 @@ protected:
 
     /// Makes the sink current, refuses (code -1, error line) when the project's scripts are not
     /// allowed, else sets orvaneAPI and the globals, runs the script and deletes the globals'
-    /// objects. False when refused.
-    bool evaluate(const QString& script, basic::IProgress* sink, QList<RunGlobal> globals,
-        basic::ErrorCode& result, ScriptOutcome& outcome);
+    /// objects. A failed run gives code -1 and the error line "Object [<item ID>]...", which
+    /// becomes the result's message too with messageOnFailure; a successful one code 1. True
+    /// when the script ran and succeeded.
+    bool runScript(const QString& script, basic::IProgress* sink, QList<RunGlobal> globals,
+        const QString& itemId, bool messageOnFailure, basic::ErrorCode& result,
+        ScriptOutcome& outcome);
     /// "Result [<value>]".
     static QString successText(const ScriptOutcome& outcome);
 
