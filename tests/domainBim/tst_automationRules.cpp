@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainBim/automation/AutomationBase.h"
 #include "domainBim/automation/Rule.h"
+#include "domainBim/automation/ruleXml.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"
 
@@ -8,6 +9,8 @@
 #include "bimPropertyFixture.h"
 
 #include <QTest>
+#include <QUuid>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -54,6 +57,9 @@ private slots:
     void aThrowingScriptRuleStillFinishes();
     void aScriptRuleSeesTheListsAndTheMap();
     void rulesRunScriptsOnlyWhenTheProjectAllowsThem();
+    void rulesAreReadFromTheirElements_data();
+    void rulesAreReadFromTheirElements();
+    void aListWithoutNameGetsANewOne();
 };
 
 void TestAutomationRules::aSetRuleStoresWhatItsScriptAccepts_data()
@@ -210,6 +216,92 @@ void TestAutomationRules::rulesRunScriptsOnlyWhenTheProjectAllowsThem()
     set.run(result, fixture.host, fixture.host.lists(), nullptr);
     QCOMPARE(result, 1);
     QCOMPARE(fixture.host.lists()->count("walls"), 2);
+}
+
+void TestAutomationRules::rulesAreReadFromTheirElements_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("checkInh");
+    QTest::addColumn<int>("domains");
+    QTest::addColumn<QString>("script");
+
+    QTest::newRow("a script, trimmed") << "<src domain='geometry'>\n  var a = 1;\n</src>"
+                                       << "script"
+                                       << ""
+                                       << "" << true << 1 << "var a = 1;";
+    QTest::newRow("a list with a filter always counts inherited values")
+        << "<list name='walls' pName='Kind' pType='xs:string' pattern='Wall' domain='geometry;qa'"
+           " checkInh='0'>orvaneThis.ID() != ''</list>"
+        << "set:walls"
+        << "Kind:2"
+        << "Wall" << true << 17 << "orvaneThis.ID() != ''";
+    QTest::newRow("a list without property ignores the pattern")
+        << "<list name='all' pattern='x' domain='all'/>"
+        << "set:all"
+        << ":-1"
+        << "" << true << 0xffffff << "";
+    QTest::newRow("a foreach keeps checkInh") << "<foreach pName='Kind' pType='xs:nothing'"
+                                                 " pattern='W*' checkInh=' FALSE '/>"
+                                              << "foreach"
+                                              << "Kind:0"
+                                              << "W*" << false << 0 << "";
+    QTest::newRow("a foreach without checkInh counts inherited values")
+        << "<foreach pName='Kind' pType='xs:double'/>"
+        << "foreach"
+        << "Kind:5"
+        << "" << true << 0 << "";
+    QTest::newRow("other elements give no rule") << "<rule/>"
+                                                 << ""
+                                                 << ""
+                                                 << "" << true << 0 << "";
+}
+
+void TestAutomationRules::rulesAreReadFromTheirElements()
+{
+    QFETCH(QString, xml);
+    QFETCH(QString, kind);
+    QFETCH(QString, key);
+    QFETCH(QString, pattern);
+    QFETCH(bool, checkInh);
+    QFETCH(int, domains);
+    QFETCH(QString, script);
+
+    QXmlStreamReader reader(xml);
+    QVERIFY(reader.readNextStartElement());
+    const std::unique_ptr<domainBim::Rule> rule = domainBim::readRule(reader);
+    if (kind.isEmpty()) {
+        QVERIFY(!rule);
+        return;
+    }
+    QVERIFY(rule);
+    QString readKind;
+    if (dynamic_cast<domainBim::RuleScript*>(rule.get()))
+        readKind = "script";
+    else if (auto* set = dynamic_cast<domainBim::RuleSet*>(rule.get()))
+        readKind = "set:" + set->name;
+    else if (dynamic_cast<domainBim::RuleForEach*>(rule.get()))
+        readKind = "foreach";
+    QCOMPARE(readKind, kind);
+    QCOMPARE(QStringLiteral("%1:%2").arg(rule->filter.key.name()).arg(rule->filter.key.dataType()),
+        key.isEmpty() ? QStringLiteral(":-1") : key);
+    QCOMPARE(rule->filter.pattern, pattern);
+    QCOMPARE(rule->filter.checkInh, checkInh);
+    QCOMPARE(rule->domains, domains);
+    QCOMPARE(rule->script, script);
+    QVERIFY(reader.isEndElement());
+}
+
+void TestAutomationRules::aListWithoutNameGetsANewOne()
+{
+    QXmlStreamReader reader(QStringLiteral("<list name=''/>"));
+    QVERIFY(reader.readNextStartElement());
+    const std::unique_ptr<domainBim::Rule> rule = domainBim::readRule(reader);
+    auto* set = dynamic_cast<domainBim::RuleSet*>(rule.get());
+    QVERIFY(set);
+    QVERIFY(!QUuid::fromString(set->name).isNull());
 }
 
 QTEST_MAIN(TestAutomationRules)
