@@ -2,6 +2,7 @@
 #include "domainBim/automation/ruleXml.h"
 
 #include "basic/identifiers.h"
+#include "basic/strings.h"
 #include "domainBim/automation/Rule.h"
 #include "model/values/dataTypes.h"
 #include "model/values/domains.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainBim/tools/ObjectDeleter.h"
 
+#include "basic/strings.h"
 #include "domainBim/tools/toolXmlNames.h"
 #include "domainGeometry3D/elements/GeometryBaseElement.h"
 #include "domainGeometry3D/model/Model.h"
@@ -22,7 +23,7 @@ QString ObjectDeleter::elementName() const { return toolXml::remove; }
 void ObjectDeleter::readAttributes(QXmlStreamReader& reader)
 {
     m_removeEmptyContainer
-        = configBool(reader.attributes().value(toolXml::removeEmptyContainer).toString());
+        = basic::toBool(reader.attributes().value(toolXml::removeEmptyContainer).toString());
 }
 
 void ObjectDeleter::writeAttributes(QXmlStreamWriter& writer) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "domainBim/tools/ObjectMerger.h"
 
+#include "basic/strings.h"
 #include "domainBim/tools/toolXmlNames.h"
 #include "domainGeometry3D/containers/GeometricContainer.h"
 #include "domainGeometry3D/model/Model.h"
@@ -47,9 +48,9 @@ QString ObjectMerger::elementName() const { return toolXml::merge; }
 void ObjectMerger::readAttributes(QXmlStreamReader& reader)
 {
     const auto attributes = reader.attributes();
-    m_replaceContainer = configBool(attributes.value(toolXml::replaceContainer).toString());
-    m_keepCommonProps = configBool(attributes.value(toolXml::keepCommonProps).toString());
-    m_skipClosed = configBool(attributes.value(toolXml::skipClosed).toString());
+    m_replaceContainer = basic::toBool(attributes.value(toolXml::replaceContainer).toString());
+    m_keepCommonProps = basic::toBool(attributes.value(toolXml::keepCommonProps).toString());
+    m_skipClosed = basic::toBool(attributes.value(toolXml::skipClosed).toString());
 }
 
 void ObjectMerger::writeAttributes(QXmlStreamWriter& writer) const

@@ -14,13 +14,6 @@
 
 namespace domainBim {
 
-bool configBool(const QString& text)
-{
-    const QString value = text.trimmed();
-    return value == QLatin1String("1")
-        || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
 ObjectSelector::ObjectSelector(domainGeometry3D::Project* project)
     : m_project(project)
     , m_propertyProvider(project)

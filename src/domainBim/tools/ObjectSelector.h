@@ -97,7 +97,4 @@ protected:
     QList<RuleGroup> m_ruleGroups;
 };
 
-/// Reads a configuration boolean: "1" or "true" in any letter case, blanks trimmed.
-bool configBool(const QString& text);
-
 } // namespace domainBim
