@@ -3,42 +3,14 @@
 
 #include "basic/IUserQuestions.h"
 
-#include <QString>
-#include <QStringList>
-
 namespace testSupport {
 
-/// Answers every yes-or-no question the same way, every file question with no file, and
-/// records what was asked and told as "title: text".
-class FixedAnswers : public basic::IUserQuestions
+/// The program's fixed answers, answering yes-or-no questions yes unless told otherwise; what was
+/// asked and told is recorded as "title: text".
+class FixedAnswers : public basic::FixedUserQuestions
 {
 public:
-    explicit FixedAnswers(bool yes = true)
-        : answer(yes)
-    { }
-
-    bool askYesNo(const QString& title, const QString& text) override
-    {
-        asked.append(title + QStringLiteral(": ") + text);
-        return answer;
-    }
-    QString saveFileName(const QString& title, const QString&, const QString&) override
-    {
-        asked.append(title);
-        return QString();
-    }
-    void information(const QString& title, const QString& text) override
-    {
-        told.append(title + QStringLiteral(": ") + text);
-    }
-    void warning(const QString& title, const QString& text) override
-    {
-        told.append(title + QStringLiteral(": ") + text);
-    }
-
-    bool answer;
-    QStringList asked;
-    QStringList told;
+    explicit FixedAnswers(bool answerYes = true) { yes = answerYes; }
 };
 
 } // namespace testSupport
