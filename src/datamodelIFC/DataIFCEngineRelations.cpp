@@ -29,24 +29,6 @@ namespace {
 
 const char* const missingGuidLine = "<%s> NO PROCESSED GUID FOUND FOR OBJECT #%d";
 
-IfcPropertyData textRecord(const char* name, const QString& text)
-{
-    IfcPropertyData record;
-    record.name = QLatin1String(name);
-    record.dataType = model::DataTypeString;
-    record.value = text;
-    return record;
-}
-
-IfcPropertyData booleanRecord(const char* name, bool value)
-{
-    IfcPropertyData record;
-    record.name = QLatin1String(name);
-    record.dataType = model::DataTypeBool;
-    record.value = value;
-    return record;
-}
-
 } // namespace
 
 bool DataIFCEngine::convertFromIfcSimpleProperty(
@@ -209,13 +191,16 @@ void DataIFCEngine::queryPropertiesFromPresentationLayerAssignments(
             }
             if (mode != ModelImport && mode != PropertyImport)
                 continue;
-            deliverProperty(id, textRecord("ifcLayer", name), mode);
+            deliverProperty(
+                id, propertyRecord(QStringLiteral("ifcLayer"), model::DataTypeString, name), mode);
             if (mode != ModelImport)
                 continue;
             for (int k = 0; k < 3; ++k) {
                 if (!states[k].isEmpty() && states[k] != QLatin1String(".U."))
                     deliverProperty(id,
-                        booleanRecord(propertyNames[k], states[k] == QLatin1String(".T.")), mode);
+                        propertyRecord(QLatin1String(propertyNames[k]), model::DataTypeBool,
+                            states[k] == QLatin1String(".T.")),
+                        mode);
             }
         }
     }
@@ -276,9 +261,11 @@ void DataIFCEngine::queryPropertiesFromRelAssignsToGroup(
         zones.chop(1);
         systems.chop(1);
         if (!zones.isEmpty())
-            deliverProperty(id, textRecord("ifcZone", zones), mode);
+            deliverProperty(
+                id, propertyRecord(QStringLiteral("ifcZone"), model::DataTypeString, zones), mode);
         if (!systems.isEmpty())
-            deliverProperty(id, textRecord("ifcSystem", systems), mode);
+            deliverProperty(id,
+                propertyRecord(QStringLiteral("ifcSystem"), model::DataTypeString, systems), mode);
     }
 }
 
