@@ -12,6 +12,7 @@
 #include "model/objects/Container.h"
 
 #include "bimTestProject.h"
+#include "support/textFiles.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -22,6 +23,9 @@
 
 namespace {
 
+using testSupport::readText;
+using testSupport::writeText;
+
 QDomDocument readXml(const QString& path)
 {
     QFile file(path);
@@ -29,19 +33,6 @@ QDomDocument readXml(const QString& path)
     if (file.open(QIODevice::ReadOnly))
         document.setContent(&file);
     return document;
-}
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-void writeText(const QString& path, const QString& text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text.toUtf8());
 }
 
 /// The progress lines of a save.
@@ -218,11 +209,11 @@ void TestDomainModelFiles::unchangedModelIsUpToDate()
     f.progress.lines.clear();
     QCOMPARE(f.save(folder.path(), false), 1);
     QVERIFY(f.progress.all().contains("Up to date"));
-    QCOMPARE(readAll(path), QString("kept"));
+    QCOMPARE(readText(path), QString("kept"));
 
     model->metaData().markChanged();
     QCOMPARE(f.save(folder.path(), false), 1);
-    QVERIFY(readAll(path).contains("elementSection"));
+    QVERIFY(readText(path).contains("elementSection"));
 }
 
 void TestDomainModelFiles::unchangedModelWithoutFileIsWritten()
@@ -284,14 +275,14 @@ void TestDomainModelFiles::unwritableFolderFailsAndKeepsEarlierFiles()
 
     QCOMPARE(f.save(folder.path(), false), 1);
     const QString modelPath = folder.filePath(model->metaData().projectFileName());
-    const QString earlierModel = readAll(modelPath);
+    const QString earlierModel = readText(modelPath);
     // The project file cannot take its place: no model file is written.
     QVERIFY(QFile::remove(f.projectFile(folder.path())));
     QVERIFY(QDir().mkdir(f.projectFile(folder.path())));
     model->setName("Renamed");
     model->metaData().markChanged();
     QCOMPARE(f.save(folder.path(), false), -1);
-    QCOMPARE(readAll(modelPath), earlierModel);
+    QCOMPARE(readText(modelPath), earlierModel);
     QVERIFY(QDir().rmdir(f.projectFile(folder.path())));
 
     // A model file that cannot take its place ends the save with "ERRORS".
@@ -310,7 +301,8 @@ void TestDomainModelFiles::buildingStructureVersionHasThreeNumbers()
     QCOMPARE(f.save(folder.path(), false), 1);
     const QString version
         = readXml(f.projectFile(folder.path())).documentElement().attribute("version");
-    QVERIFY2(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(version).hasMatch(), qPrintable(version));
+    QVERIFY2(
+        QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(version).hasMatch(), qPrintable(version));
 }
 
 QTEST_MAIN(TestDomainModelFiles)

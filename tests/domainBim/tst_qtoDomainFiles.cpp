@@ -5,11 +5,12 @@
 #include "domainQto/QtoElements.h"
 #include "domainQto/QtoModel.h"
 #include "domainQto/QtoProject.h"
-#include "geometry/numerics/numericHelpers.h"
 #include "domainRdbms/DataRDBMS.h"
+#include "geometry/numerics/numericHelpers.h"
 #include "model/objects/Container.h"
 
 #include "bimTestProject.h"
+#include "support/textFiles.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -19,6 +20,8 @@
 
 namespace {
 
+using testSupport::readText;
+
 QDomDocument readXml(const QString& path)
 {
     QFile file(path);
@@ -26,12 +29,6 @@ QDomDocument readXml(const QString& path)
     if (file.open(QIODevice::ReadOnly))
         document.setContent(&file);
     return document;
-}
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QStringList attributeNames(const QDomElement& element)
@@ -91,7 +88,8 @@ struct QtoFixture
         wall->setElementDetails({ plaster, bricks, thin });
         wall->setVariableHeaders({ { QStringLiteral("V1"), QStringLiteral("VB1"),
             QStringLiteral("Area"), QStringLiteral("PROPERTYVALUE(\"Area\",\"xs:double\")") } });
-        bare = new domainQto::ConstructionElement(group, QStringLiteral("CE-2"), QStringLiteral("Bare"));
+        bare = new domainQto::ConstructionElement(
+            group, QStringLiteral("CE-2"), QStringLiteral("Bare"));
         working->repository().addElement(bare);
         other = new model::Container(group, QStringLiteral("X-1"), QStringLiteral("Other kind"));
         working->repository().addElement(other);
@@ -147,7 +145,8 @@ void TestQtoDomainFiles::modelListNamesTheModelFiles()
     QtoFixture f;
     const QDomDocument list = readXml(f.save(folder.path()));
     QCOMPARE(f.lastResult, 1);
-    const QDomNodeList models = list.documentElement().firstChildElement("modellist").elementsByTagName("model");
+    const QDomNodeList models
+        = list.documentElement().firstChildElement("modellist").elementsByTagName("model");
     QCOMPARE(models.count(), 2);
     const QDomElement working = models.at(0).toElement();
     const QDomElement catalogue = models.at(1).toElement();
@@ -190,13 +189,15 @@ void TestQtoDomainFiles::modelFileHoldsTheTree()
     QCOMPARE(group.attribute("shortName"), QString("W"));
     // Only the two construction elements: the member of another kind is left out.
     QCOMPARE(group.elementsByTagName("element").count(), 2);
-    QVERIFY(!readAll(folder.filePath(f.working->metaData().projectFileName())).contains("Other kind"));
+    QVERIFY(
+        !readText(folder.filePath(f.working->metaData().projectFileName())).contains("Other kind"));
 
     // IDs go through the numbering; what the numbering holds, the mapping lists.
     QMap<QString, QString> mapping;
     const QDomNodeList entries = root.firstChildElement("IDMapping").elementsByTagName("ID");
     for (int i = 0; i < entries.count(); ++i)
-        mapping.insert(entries.at(i).toElement().attribute("k"), entries.at(i).toElement().attribute("v"));
+        mapping.insert(
+            entries.at(i).toElement().attribute("k"), entries.at(i).toElement().attribute("v"));
     const QDomElement wall = group.firstChildElement("element");
     QCOMPARE(mapping.value(wall.attribute("id")), QString("CE-1"));
     QCOMPARE(mapping.value(wall.attribute("originId")), QString("ORIGIN-1"));
@@ -205,13 +206,16 @@ void TestQtoDomainFiles::modelFileHoldsTheTree()
     QCOMPARE(wall.attribute("isDynamic"), QString("1"));
     QCOMPARE(wall.attribute("originCatalogBk"), QString("CBK"));
 
-    const QDomNodeList details = wall.firstChildElement("elementDetailsSection").elementsByTagName("detail");
+    const QDomNodeList details
+        = wall.firstChildElement("elementDetailsSection").elementsByTagName("detail");
     QCOMPARE(details.count(), 3);
     QCOMPARE(details.at(0).toElement().attribute("active"), QString("true"));
     QCOMPARE(details.at(1).toElement().attribute("active"), QString("false"));
-    const QDomElement variable = wall.firstChildElement("elementVariablesSection").firstChildElement("variable");
+    const QDomElement variable
+        = wall.firstChildElement("elementVariablesSection").firstChildElement("variable");
     QCOMPARE(variable.attribute("businessKey"), QString("VB1"));
-    QCOMPARE(variable.attribute("orvaneFunction"), QString("PROPERTYVALUE(\"Area\",\"xs:double\")"));
+    QCOMPARE(
+        variable.attribute("orvaneFunction"), QString("PROPERTYVALUE(\"Area\",\"xs:double\")"));
 }
 
 void TestQtoDomainFiles::optionalAttributesOnlyWhenSet()
@@ -221,8 +225,9 @@ void TestQtoDomainFiles::optionalAttributesOnlyWhenSet()
     f.save(folder.path());
     const QDomElement root
         = readXml(folder.filePath(f.working->metaData().projectFileName())).documentElement();
-    const QDomElement group
-        = root.firstChildElement("elementSection").firstChildElement("container").firstChildElement("container");
+    const QDomElement group = root.firstChildElement("elementSection")
+                                  .firstChildElement("container")
+                                  .firstChildElement("container");
     const QDomElement bare = group.firstChildElement("element").nextSiblingElement("element");
     QCOMPARE(attributeNames(bare), QStringList({ "id", "isDynamic", "name" }));
     QCOMPARE(bare.attribute("isDynamic"), QString("0"));
@@ -231,7 +236,8 @@ void TestQtoDomainFiles::optionalAttributesOnlyWhenSet()
     QVERIFY(!bare.firstChildElement("elementDetailsSection").hasChildNodes());
     QVERIFY(!bare.firstChildElement("elementVariablesSection").isNull());
     QVERIFY(!bare.firstChildElement("elementVariablesSection").hasChildNodes());
-    const QDomElement rootContainer = root.firstChildElement("elementSection").firstChildElement("container");
+    const QDomElement rootContainer
+        = root.firstChildElement("elementSection").firstChildElement("container");
     QCOMPARE(attributeNames(rootContainer), QStringList({ "id", "name" }));
 }
 
@@ -275,7 +281,8 @@ void TestQtoDomainFiles::modelsWithTheSameHashGetTwoFiles()
     f.qto->addModel(new domainQto::QtoModel(second));
     f.save(folder.path());
     QCOMPARE(f.lastResult, 1);
-    const QDomNodeList models = readXml(folder.filePath("project.prjQTO.xml")).elementsByTagName("model");
+    const QDomNodeList models
+        = readXml(folder.filePath("project.prjQTO.xml")).elementsByTagName("model");
     QSet<QString> files;
     for (int i = 0; i < models.count(); ++i) {
         if (models.at(i).toElement().hasAttribute("file"))
@@ -305,23 +312,23 @@ void TestQtoDomainFiles::unwritableFolderFailsAndKeepsEarlierFiles()
     f.save(folder.path());
     QCOMPARE(f.lastResult, 1);
     const QString modelFile = folder.filePath(f.working->metaData().projectFileName());
-    const QString earlierModel = readAll(modelFile);
+    const QString earlierModel = readText(modelFile);
     QVERIFY(QFile::remove(folder.filePath("project.prjQTO.xml")));
     QVERIFY(QDir(folder.path()).mkdir("project.prjQTO.xml"));
     f.wall->setName("Renamed");
     f.save(folder.path());
     QCOMPARE(f.lastResult, -1);
-    QCOMPARE(readAll(modelFile), earlierModel);
+    QCOMPARE(readText(modelFile), earlierModel);
 
     // A model file that cannot take its place fails the save; the other model files are still
     // written.
     QVERIFY(QDir(folder.path()).rmdir("project.prjQTO.xml"));
     f.qto->addModel(new domainQto::QtoModel(QStringLiteral("added")));
-    QVERIFY(QDir(folder.path()).mkdir(
-        QString::number(numerics::stringHash16("added")) + ".modQTO.xml"));
+    QVERIFY(QDir(folder.path())
+                .mkdir(QString::number(numerics::stringHash16("added")) + ".modQTO.xml"));
     f.save(folder.path());
     QCOMPARE(f.lastResult, -1);
-    QVERIFY(readAll(modelFile).contains("Renamed"));
+    QVERIFY(readText(modelFile).contains("Renamed"));
 }
 
 void TestQtoDomainFiles::catalogueExportIsSkippedOnDatabaseProjects()

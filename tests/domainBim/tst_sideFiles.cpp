@@ -14,6 +14,7 @@
 #include "xqtgl/overlays/OverlayPainterOptions.h"
 
 #include "bimTestProject.h"
+#include "support/textFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 namespace {
+
+using testSupport::readText;
 
 /// The project "House" of the user anna in a temporary folder F.
 class HouseProject : public testSupport::TestBimProject
@@ -32,12 +35,6 @@ public:
 
     QString user = QStringLiteral("anna");
 };
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 /// Saved filters of both kinds on the geometry project.
 void addFilters(HouseProject& project)
@@ -80,8 +77,8 @@ void TestSideFiles::filtersGoToTheSessionAndGlobalFolders()
         domainBim::writeSessionFilters(*project.geometryProject(), f, "bkmGEOFilter.xml").code, 1);
     QCOMPARE(
         domainBim::writeGlobalFilters(*project.geometryProject(), f, "bkmGEOFilter.xml").code, 1);
-    const QString session = readAll(f + "/House.session.anna/bkmGEOFilter.xml");
-    const QString global = readAll(f + "/House.global/bkmGEOFilter.xml");
+    const QString session = readText(f + "/House.session.anna/bkmGEOFilter.xml");
+    const QString global = readText(f + "/House.global/bkmGEOFilter.xml");
     QVERIFY(session.contains("\"mine\""));
     QVERIFY(!session.contains("\"shared\""));
     QVERIFY(global.contains("\"shared\""));
@@ -149,7 +146,7 @@ void TestSideFiles::programsFileOfAProvider()
     domainBim::DataProviderBase* provider = project.resources()->dataProvider();
     provider->codes().addPropertyScript("Rate", model::DataTypeDouble, "", "1", "", true);
     QCOMPARE(domainBim::writePropertyProgramsFile(provider, folder.path()).code, 1);
-    QVERIFY(readAll(folder.path() + "/House.prgs/prgRES.prg.xml").contains("pName=\"Rate\""));
+    QVERIFY(readText(folder.path() + "/House.prgs/prgRES.prg.xml").contains("pName=\"Rate\""));
 
     QTemporaryDir empty;
     const basic::ErrorCode none = domainBim::writePropertyProgramsFile(nullptr, empty.path());
@@ -191,7 +188,7 @@ void TestSideFiles::tooltipOptions()
     int result = 7;
     domainBim::writeTooltipOptions(result, domainBim::geometryTooltipRoot, options, path);
     QCOMPARE(result, 7);
-    const QString text = readAll(path);
+    const QString text = readText(path);
     QVERIFY(text.contains("<domainGeometry xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
                           "\n  <tooltipPainter>\n    <maxItems v=\"10\"/>\n"
                           "    <borderWidthSelected v=\"2\"/>\n    <widthThumbs v=\"64\"/>\n"
@@ -214,7 +211,7 @@ void TestSideFiles::calculationConfiguration()
     int result = 0;
     domainBim::writeDuvur4UConfig(result, config, path);
     QCOMPARE(result, 0);
-    QXmlStreamReader reader(readAll(path));
+    QXmlStreamReader reader(readText(path));
     QStringList seen;
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
@@ -279,7 +276,7 @@ void TestSideFiles::propertyTypesKeepTheirUpdatedMark()
     const QString customisedLine
         = "<pt key=\"Acoustics##xs:double\" displayName=\"Sound\" uom=\"dB\" inh=\"true\"/>";
     domainBim::writePropertyTypes(result, path);
-    QString text = readAll(path);
+    QString text = readText(path);
     QVERIFY(text.contains(editedLine));
     QVERIFY(text.contains(customisedLine));
     QVERIFY(!text.contains("Plain##"));
@@ -288,7 +285,7 @@ void TestSideFiles::propertyTypesKeepTheirUpdatedMark()
 
     // The next save writes the customised type again, and only it.
     domainBim::writePropertyTypes(result, path);
-    text = readAll(path);
+    text = readText(path);
     QVERIFY(!text.contains(editedLine));
     QVERIFY(text.contains(customisedLine));
 }

@@ -3,6 +3,7 @@
 #include "domainGeometry3D/cutting/CuttingObjectsModel.h"
 
 #include "schemeTestSupport.h"
+#include "support/textFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,6 +13,9 @@ using namespace domainGeometry3D;
 using geometry3D::Point;
 
 namespace {
+
+using testSupport::readText;
+using testSupport::writeText;
 
 CuttingLine* addLine(CuttingObjectsModel& lines, const QSet<GeometryBaseElement*>& objects,
     bool relative, const QString& comment)
@@ -25,19 +29,6 @@ CuttingLine* addLine(CuttingObjectsModel& lines, const QSet<GeometryBaseElement*
     made->comment = comment;
     made->setObjects(objects);
     return made;
-}
-
-QString readText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-void writeText(const QString& path, const QString& text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
 }
 
 /// A cutting-objects document of the version (none for a null text) with the objects.

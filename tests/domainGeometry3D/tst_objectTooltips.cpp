@@ -2,6 +2,7 @@
 #include "../model/objectTreeFixture.h"
 
 #include "domainGeometry3D/info/ObjectTooltipModel.h"
+#include "support/textFiles.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -15,18 +16,8 @@ using model::Element;
 
 namespace {
 
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-void writeText(const QString& path, const QString& text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text.toUtf8());
-}
+using testSupport::readText;
+using testSupport::writeText;
 
 struct TooltipFixture : treeFixture::Fixture
 {
@@ -92,7 +83,7 @@ private slots:
         f.tips.addObjectsToTooltip({ f.w2 }, 1);
         f.tips.removeObjectsFromTooltip({ f.w1 }, 0);
         QVERIFY(f.tips.writeTooltipAssignments(path).succeeded());
-        const QString text = readAll(path);
+        const QString text = readText(path);
         QVERIFY(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pTooltips "
                                 "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"));
         QVERIFY(text.contains("<ID k=\"1\" v=\"W2\"/>"));
@@ -161,7 +152,7 @@ private slots:
         writeText(dir.filePath("blocker"), "a file, not a folder");
         QVERIFY(f.tips.writeTooltipAssignments(dir.filePath("blocker/p.tip.xml")).failed());
         QVERIFY(f.tips.writeTooltipAssignments(path).succeeded());
-        const QString before = readAll(path);
+        const QString before = readText(path);
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         f.tips.addObjectsToTooltip({ f.w2 }, 1);
         const bool failed = f.tips.writeTooltipAssignments(path).failed();
@@ -169,7 +160,7 @@ private slots:
             dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (geteuid() != 0) {
             QVERIFY(failed);
-            QCOMPARE(readAll(path), before);
+            QCOMPARE(readText(path), before);
         }
     }
 
@@ -186,7 +177,7 @@ private slots:
         QCOMPARE(tips.itemNames(), QStringList({ "Name, ID", "Volume, Area, ...", "Walls" }));
         // The file without id got the new one written into it.
         const QString id = tips.items().at(2).id;
-        QVERIFY(readAll(path).contains("id=\"" + id + "\""));
+        QVERIFY(readText(path).contains("id=\"" + id + "\""));
         tips.loadTooltipTemplates(QDir(dir.path()));
         QCOMPARE(tips.itemNames().count("Walls"), 2);
         QCOMPARE(tips.items().at(3).id, id);

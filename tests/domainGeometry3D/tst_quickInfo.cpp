@@ -4,6 +4,7 @@
 #include "domainGeometry3D/info/QuickInfoModel.h"
 
 #include "basic/IUserQuestions.h"
+#include "support/textFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,18 +17,8 @@ using model::IContainerObject;
 
 namespace {
 
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-void writeText(const QString& path, const QString& text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text.toUtf8());
-}
+using testSupport::readText;
+using testSupport::writeText;
 
 std::unique_ptr<QuickInfoRuleGroup> group(const QString& name, const QList<QuickInfoRule>& rules)
 {
@@ -199,7 +190,7 @@ private slots:
                 QuickInfoRule { "Area", model::DataTypeDouble, "1?", "Other" } }));
         f.info.appendRuleGroup(group("second", {}));
         QVERIFY(f.info.writeRules(f.dir.path()).succeeded());
-        const QString text = readAll(f.dir.filePath("QuickInfo.rules.xml"));
+        const QString text = readText(f.dir.filePath("QuickInfo.rules.xml"));
         QVERIFY(text.contains(
             "<quickInfoRules xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
             "  <ruleGroup name=\"first\">\n"
@@ -258,7 +249,7 @@ private slots:
         QCOMPARE(questions.proposedPaths, QStringList({ target }));
         QCOMPARE(questions.filters, QStringList({ "QuickInfo Template (*.html)" }));
         QCOMPARE(questions.notices.size(), 1);
-        const QString written = readAll(target);
+        const QString written = readText(target);
         QVERIFY(written.contains("<tr><td>Area</td><td>[[Area##xs:double]]</td></tr>"
                                  "<tr bgcolor=\"#555555\"><td>Height</td>"));
         QCOMPARE(f.info.htmlTemplate(), written);
@@ -268,7 +259,7 @@ private slots:
         f.info.setHtmlTemplate("kept");
         f.info.saveActivePropertiesAsHtmlTemplate();
         QCOMPARE(f.info.htmlTemplate(), QString("kept"));
-        QCOMPARE(readAll(projectDir.filePath("other.html")), written);
+        QCOMPARE(readText(projectDir.filePath("other.html")), written);
     }
 
     void savingWithoutAProjectFolderWarns()
@@ -291,7 +282,7 @@ private slots:
         QTemporaryDir dir;
         writeText(dir.filePath("QuickInfo.html"), "earlier");
         QVERIFY(!info.saveItems(dir.path()).failed());
-        QCOMPARE(readAll(dir.filePath("QuickInfo.html")), QString("earlier"));
+        QCOMPARE(readText(dir.filePath("QuickInfo.html")), QString("earlier"));
     }
 
     void htmlTemplateKeepsNonAsciiText()

@@ -11,6 +11,7 @@
 
 #include "modelTestSupport.h"
 #include "support/FileSizeLimit.h"
+#include "support/textFiles.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,6 +23,8 @@ using namespace model;
 using testSupport::TestHierarchy;
 
 namespace {
+
+using testSupport::readText;
 
 const QString dataFolder = QStringLiteral(ZELTA_TEST_DATA "/bookmarks/");
 
@@ -59,12 +62,6 @@ QStringList writtenBookmarks(const QString& xml)
                     + reader.attributes().value("bkmType").toString();
     }
     return bookmarks;
-}
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 /// A domain project with two object trees, each with its column configuration.
@@ -452,7 +449,7 @@ void TestColumnBookmarks::exportByType()
     QTemporaryDir dir;
     const QString empty = dir.filePath("empty.xml");
     QVERIFY(m_bookmarks->exportBookmarks(empty).succeeded());
-    QXmlStreamReader reader(readAll(empty));
+    QXmlStreamReader reader(readText(empty));
     QStringList elements;
     while (!reader.atEnd()) {
         reader.readNext();
@@ -461,15 +458,15 @@ void TestColumnBookmarks::exportByType()
     }
     QCOMPARE(elements, QStringList({ "bookmarks", "cBookmarkList" }));
     const QString schemaInstance = "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
-    QVERIFY(readAll(empty).contains(schemaInstance));
+    QVERIFY(readText(empty).contains(schemaInstance));
 
     m_bookmarks->addBookmark("Mine", 1);
     m_bookmarks->addBookmark("Shared", 2);
     const QString users = dir.filePath("users.xml");
     QVERIFY(m_bookmarks->exportBookmarksToFile(users, 1).succeeded());
-    QCOMPARE(writtenBookmarks(readAll(users)), QStringList({ "Mine:1" }));
+    QCOMPARE(writtenBookmarks(readText(users)), QStringList({ "Mine:1" }));
     QVERIFY(m_bookmarks->exportBookmarksToFile(users, 2).succeeded());
-    QCOMPARE(writtenBookmarks(readAll(users)), QStringList({ "Shared:2" }));
+    QCOMPARE(writtenBookmarks(readText(users)), QStringList({ "Shared:2" }));
 
     const basic::ErrorCode failed
         = m_bookmarks->exportBookmarks(dir.filePath("missing/folder/b.xml"));
@@ -499,7 +496,7 @@ void TestColumnBookmarks::failedExportKeepsTheEarlierFile()
     const QString path = dir.filePath("columns.xml");
     m_bookmarks->addBookmark("Kept", 1);
     QVERIFY(m_bookmarks->exportBookmarks(path).succeeded());
-    const QString before = readAll(path);
+    const QString before = readText(path);
 
     QStringList many;
     for (int i = 0; i < 100; ++i)
@@ -513,7 +510,7 @@ void TestColumnBookmarks::failedExportKeepsTheEarlierFile()
         result = m_bookmarks->exportBookmarks(path);
     }
     QCOMPARE(result.code, basic::fileNotWrittenCode);
-    QCOMPARE(readAll(path), before);
+    QCOMPARE(readText(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({ "columns.xml" }));
 }
 

@@ -6,6 +6,7 @@
 #include "support/FileSizeLimit.h"
 
 #include "basic/strings.h"
+#include "support/textFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,18 +21,8 @@ using treeFixture::labelKey;
 
 namespace {
 
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-void writeText(const QString& path, const QString& text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text.toUtf8());
-}
+using testSupport::readText;
+using testSupport::writeText;
 
 /// The fixture with a model of object information templates on its project.
 struct InfoFixture : Fixture
@@ -94,7 +85,7 @@ void TestObjectInfoModel::fileWithoutIdGetsOneWritten()
     QCOMPARE(item.htmlTemplate, QString("<b>[[Name]]</b>"));
     QCOMPARE(item.styleSheet, ObjectInfoItem::defaultStyleSheet());
 
-    const QString written = readAll(path);
+    const QString written = readText(path);
     QVERIFY(written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tooltip "
                                "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                                "name=\"Walls\" id=\""
@@ -105,7 +96,7 @@ void TestObjectInfoModel::fileWithoutIdGetsOneWritten()
 
     const ObjectInfoItem again = info.readItemFile(path);
     QCOMPARE(again.id, item.id);
-    QCOMPARE(readAll(path), written);
+    QCOMPARE(readText(path), written);
 }
 
 void TestObjectInfoModel::lastCdataSectionWins()
@@ -116,12 +107,12 @@ void TestObjectInfoModel::lastCdataSectionWins()
         "<tooltip name=\"T\" id=\"fixed\"><template><![CDATA[first]]>text<![CDATA[second]]>"
         "</template><stylesheet><![CDATA[color: red;]]></stylesheet><other><template/></other>"
         "</tooltip>");
-    const QString before = readAll(path);
+    const QString before = readText(path);
     const ObjectInfoItem item = ObjectInfoModel().readItemFile(path);
     QCOMPARE(item.id, QString("fixed"));
     QCOMPARE(item.htmlTemplate, QString("second"));
     QCOMPARE(item.styleSheet, QString("color: red;"));
-    QCOMPARE(readAll(path), before);
+    QCOMPARE(readText(path), before);
 }
 
 void TestObjectInfoModel::damagedFilesAreLeftAlone_data()
@@ -142,7 +133,7 @@ void TestObjectInfoModel::damagedFilesAreLeftAlone()
     writeText(path, content);
     const ObjectInfoItem item = ObjectInfoModel().readItemFile(path);
     QCOMPARE(item.id.size(), 36);
-    QCOMPARE(readAll(path), content);
+    QCOMPARE(readText(path), content);
 }
 
 void TestObjectInfoModel::unreadableFileStillGivesAnItem()
@@ -190,7 +181,7 @@ void TestObjectInfoModel::saveNeverOverwrites()
     info.loadItems(QDir(dir.path()), ".tooltip.xml");
     QCOMPARE(info.itemCount(), 2);
     QVERIFY(info.saveItems(folder).succeeded());
-    QCOMPARE(readAll(folder + "/edited.tooltip.xml"), QString("edited on disk"));
+    QCOMPARE(readText(folder + "/edited.tooltip.xml"), QString("edited on disk"));
     const ObjectInfoItem saved = info.readItemFile(folder + "/source.tooltip.xml");
     QCOMPARE(saved.id, info.items().at(1).id);
     QCOMPARE(saved.htmlTemplate, QString("<b>[[Name]]</b>"));
@@ -214,7 +205,7 @@ void TestObjectInfoModel::failedWriteKeepsTheEarlierFile()
         result = ObjectInfoModel().writeItemFile(path, item);
     }
     QVERIFY(result.failed());
-    QCOMPARE(readAll(path), QString("earlier"));
+    QCOMPARE(readText(path), QString("earlier"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "big.tooltip.xml" });
 }
 
