@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/orvaneZelta.h"
+
+#include "app/AboutWidget.h"
+#include "app/startUp.h"
+
+#include "orvaneCore/NavigatorProject.h"
+#include "orvaneCore/Remote.h"
+#include "xqtgl/view/xQGLWidget.h"
+#include "xqtglGui/RedliningSettingsWidget.h"
+
+#include "basicGui/LanguageSelector.h"
+#include "model/project/OpenProjectOptions.h"
+
+#include <QBitmap>
+#include <QCompleter>
+#include <QDate>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+
+const QString orvaneZelta::recentProjectsKey = QStringLiteral("/lastProjects");
+
+namespace {
+
+/// How long a status message stays, in milliseconds.
+constexpr int messageTime = 5000;
+
+QString languageCodeOf(const orvaneCore::AppConfig& config)
+{
+    return config.commandLineLanguage.isKnown() ? config.commandLineLanguage.code
+                                                : config.language.code;
+}
+
+} // namespace
+
+orvaneZelta::orvaneZelta(orvaneCore::NavigatorProject* project, const orvaneCore::AppConfig& config,
+    QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+    , project(project)
+    , config(config)
+{
+    registerShellResources();
+    readRecentProjects();
+    installTranslators(languageCodeOf(config));
+    ui.setupUi(this);
+    connect(ui.lineEditProjectFileName, &QLineEdit::returnPressed, this,
+        &orvaneZelta::openProjectFromUrl);
+
+    if (config.commandLineLanguage.isKnown()) {
+        ui.toolButtonLanguage->hide();
+    } else {
+        ui.toolButtonLanguage->setLanguage(config.language, false);
+    }
+
+    // The completer offers the projects known at start; later ones wait for the next start.
+    auto* completer = new QCompleter(QStringList(recentProjects), this);
+    ui.lineEditProjectFileName->setCompleter(completer);
+
+    if (project)
+        project->pushProgress(this);
+
+    glWidget = new xqtgl::xQGLWidget(ui.frameRight);
+    placeInto(glWidget, ui.frameRight);
+    if (project)
+        project->attachView(glWidget);
+
+    redliningSettings = new xqtglGui::RedliningSettingsWidget(ui.frameRedLining);
+    placeInto(redliningSettings, ui.frameRedLining);
+    redliningSettings->setView(glWidget);
+    if (auto* header = redliningSettings->findChild<QWidget*>(QStringLiteral("frameHeader")))
+        header->hide();
+    redliningSettings->adjustSize();
+
+    infoWidget = new InfoWidget(this, Qt::Popup);
+    const QPixmap outline(InfoWidget::outlinePicture());
+    if (!outline.isNull())
+        infoWidget->setMask(outline.mask());
+    infoWidget->setWindowOpacity(0.8);
+
+    connect(ui.toolButtonInfo, &QToolButton::clicked, this, &orvaneZelta::showAbout);
+    connect(ui.toolButtonHome, &QToolButton::clicked, this, &orvaneZelta::home);
+    connect(ui.toolButtonComments, &QToolButton::clicked, this, &orvaneZelta::onShowPageComments);
+    connect(
+        ui.toolButtonViewPoints, &QToolButton::clicked, this, &orvaneZelta::onShowPageViewPoints);
+    connect(
+        ui.toolButtonObjectInfo, &QToolButton::clicked, this, &orvaneZelta::onShowPageObjectInfo);
+    connect(ui.toolButtonProjectStructure, &QToolButton::clicked, this,
+        &orvaneZelta::onShowPageProjectStructure);
+    connect(
+        ui.toolButtonActivities, &QToolButton::clicked, this, &orvaneZelta::onShowPageActivities);
+    connect(
+        ui.toolButtonBillOfQuantities, &QToolButton::clicked, this, &orvaneZelta::onShowPageBoQ);
+    connect(ui.toolButtonReturn, &QToolButton::clicked, this, &orvaneZelta::openProjectFromUrl);
+
+    // The panels of the clipping tools, top views, notes, project structure, activities and
+    // work scopes are not built yet: their pages and frames stay empty, the clipping page hidden.
+    ui.pageClipping->hide();
+    ui.frameLeftBottom_->setVisible(false);
+    ui.frameTopView->setVisible(false);
+
+    hideComments();
+    hideObjectInfo();
+    ui.toolButtonActivities->hide();
+    ui.toolButtonBillOfQuantities->hide();
+    // The sidebar starts collapsed.
+    ui.frameLeft->hide();
+    ui.frameLeft->setMaximumHeight(24);
+    ui.toolButtonViewPoints->click();
+
+    remote = new orvaneCore::Remote(project, nullptr, this, this, this);
+    if (project)
+        project->setApplicationConfig(config);
+    setAcceptDrops(true);
+}
+
+orvaneZelta::~orvaneZelta()
+{
+    if (project) {
+        project->pushProgress(nullptr);
+        // The project outlives the window; it must not keep the view that goes with it.
+        project->attachView(nullptr);
+    }
+    QSettings().setValue(recentProjectsKey, recentProjects);
+}
+
+void orvaneZelta::placeInto(QWidget* panel, QWidget* frame)
+{
+    auto* layout = new QGridLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel, 0, 0);
+}
+
+void orvaneZelta::readRecentProjects()
+{
+    recentProjects = QSettings().value(recentProjectsKey).toStringList();
+}
+
+QString orvaneZelta::buildDate() { return QStringLiteral(__DATE__).simplified(); }
+
+void orvaneZelta::openFile(const QString& path)
+{
+    if (!project)
+        return;
+    const basic::ErrorCode result = project->openProjectFile(path, model::OpenProjectOptions());
+    if (result.failed())
+        error(result.message());
+}
+
+void orvaneZelta::writeSessionLog()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString version = QStringLiteral("%1.%2.%3")
+                                .arg(config.versionMajor)
+                                .arg(config.versionMinor)
+                                .arg(config.versionPatch);
+    runLogFileName = writeRunLog(folder, now,
+        runLogMap(now, remote->instanceId(), config.applicationDisplayName, version,
+            remote->clientPort(), remote->serverPort()));
+}
+
+void orvaneZelta::removeSessionLog()
+{
+    if (!runLogFileName.isEmpty())
+        QFile::remove(runLogFileName);
+    runLogFileName.clear();
+}
+
+void orvaneZelta::setProgress(double fraction) { Q_UNUSED(fraction) }
+
+void orvaneZelta::message(const QString& line)
+{
+    ui.labelStatusMessage->setText(line);
+    // Each message has its own timer, so an earlier timer may clear a later message.
+    QTimer::singleShot(messageTime, this, &orvaneZelta::eraseMessage);
+}
+
+void orvaneZelta::error(const QString& line) { ui.labelStatusMessage->setText(line); }
+
+void orvaneZelta::openProjectFromUrl()
+{
+    const QString text = ui.lineEditProjectFileName->text().trimmed();
+    if (!text.isEmpty())
+        openFile(text);
+}
+
+void orvaneZelta::home()
+{
+    glWidget->showAll();
+    glWidget->zoomAll();
+    glWidget->unselectAll();
+}
+
+void orvaneZelta::showAbout()
+{
+    if (!aboutWidget) {
+        aboutWidget = new AboutWidget(basic::Version(config.versionMajor, config.versionMinor,
+                                          config.versionPatch, config.versionBuild),
+            buildDate(), this, Qt::Popup);
+    }
+    aboutWidget->show();
+    const QPoint corner = ui.toolButtonInfo->mapToGlobal(QPoint(ui.toolButtonInfo->width(), 0));
+    aboutWidget->move(corner - QPoint(aboutWidget->width(), aboutWidget->height()));
+}
+
+void orvaneZelta::onShowPageComments() { ui.stackedWidget->setCurrentWidget(ui.pageComments); }
+
+void orvaneZelta::onShowPageViewPoints() { ui.stackedWidget->setCurrentWidget(ui.pageViewPoints); }
+
+void orvaneZelta::onShowPageObjectInfo() { ui.stackedWidget->setCurrentWidget(ui.pageObjectInfo); }
+
+void orvaneZelta::onShowPageProjectStructure()
+{
+    ui.stackedWidget->setCurrentWidget(ui.pageProjectStructure);
+}
+
+void orvaneZelta::onShowPageBoQ() { ui.stackedWidget->setCurrentWidget(ui.pageBoQ); }
+
+void orvaneZelta::onShowPageActivities() { ui.stackedWidget->setCurrentWidget(ui.pageTimeline); }
+
+void orvaneZelta::hideComments() { ui.toolButtonComments->hide(); }
+
+void orvaneZelta::showComments() { ui.toolButtonComments->show(); }
+
+void orvaneZelta::hideObjectInfo()
+{
+    ui.toolButtonObjectInfo->hide();
+    ui.toolButtonSelect->hide();
+    if (ui.toolButtonObjectInfo->isChecked()) {
+        ui.toolButtonObjectInfo->setChecked(false);
+        ui.toolButtonViewPoints->setChecked(true);
+        ui.stackedWidget->setCurrentWidget(ui.pageViewPoints);
+    }
+}
+
+void orvaneZelta::showObjectInfo()
+{
+    ui.toolButtonObjectInfo->show();
+    ui.toolButtonSelect->show();
+}
+
+void orvaneZelta::eraseMessage() { ui.labelStatusMessage->clear(); }
+
+void orvaneZelta::showInfoMessage(const QString& text, InfoWidget::eInfoType type)
+{
+    infoWidget->showMessage(text, type, ui.frameFooter);
+}

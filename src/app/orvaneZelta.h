@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/InfoWidget.h"
+#include "app/MainWindowForm.h"
+
+#include "basic/IProgress.h"
+#include "orvaneCore/AppConfig.h"
+#include "orvaneCore/IRemoteApp.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class AboutWidget;
+
+namespace orvaneCore {
+class NavigatorProject;
+class Remote;
+} // namespace orvaneCore
+namespace xqtgl {
+class xQGLWidget;
+}
+namespace xqtglGui {
+class RedliningSettingsWidget;
+}
+
+/// The program's one main window: the designer form with the 3D view and the panels in their
+/// frames, the status line and information overlay through which the navigator project reports,
+/// the About box, the recently opened projects and the remote-control link. main() creates it
+/// once after the navigator project and deletes it after the event loop; the project is not
+/// owned. GUI thread only.
+class orvaneZelta : public QMainWindow, public basic::IProgress, public orvaneCore::IRemoteApp
+{
+    Q_OBJECT
+
+public:
+    /// The settings key of the recently opened projects.
+    static const QString recentProjectsKey;
+
+    orvaneZelta(orvaneCore::NavigatorProject* project, const orvaneCore::AppConfig& config,
+        QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    /// Leaves the project's progress sinks and writes the recent projects.
+    ~orvaneZelta() override;
+
+    MainWindowForm ui;
+    QString resourcePrefix;
+
+    xqtgl::xQGLWidget* view() const { return glWidget; }
+    orvaneCore::Remote* remoteLink() const { return remote; }
+    InfoWidget* informationOverlay() const { return infoWidget; }
+    AboutWidget* aboutBox() const { return aboutWidget; }
+    const QStringList& recentProjectList() const { return recentProjects; }
+    const QString& runLogFile() const { return runLogFileName; }
+
+    /// The build date text, month abbreviation, day and year ("Jul 29 2021").
+    static QString buildDate();
+
+    /// Opens a project or model file through the navigator project; a failure is reported in
+    /// the status line.
+    virtual void openFile(const QString& path);
+
+    /// Writes the run log into the data folder and keeps its name; nothing when it cannot.
+    void writeSessionLog();
+    /// Deletes the run log written by writeSessionLog.
+    void removeSessionLog();
+
+    // basic::IProgress: the status line; a message goes after 5 s, an error stays.
+    void setProgress(double fraction) override;
+    void message(const QString& line) override;
+    void error(const QString& line) override;
+
+    // orvaneCore::IRemoteApp
+    QWidget* window() override { return this; }
+    void showMessage(const QString& text) override { message(text); }
+
+public slots:
+    /// Opens what the project line names (toolButtonReturn and Return in the line).
+    void openProjectFromUrl();
+    void home() override;
+    void showAbout();
+    void onShowPageComments();
+    void onShowPageViewPoints();
+    void onShowPageObjectInfo();
+    void onShowPageProjectStructure();
+    void onShowPageBoQ();
+    void onShowPageActivities();
+    void hideComments();
+    void showComments();
+    void hideObjectInfo();
+    void showObjectInfo();
+    void eraseMessage();
+    void showInfoMessage(const QString& text, InfoWidget::eInfoType type);
+
+private:
+    void readRecentProjects();
+    void placeInto(QWidget* panel, QWidget* frame);
+
+    xqtgl::xQGLWidget* glWidget = nullptr;
+    xqtglGui::RedliningSettingsWidget* redliningSettings = nullptr;
+    orvaneCore::NavigatorProject* project;
+    QStringList recentProjects;
+    InfoWidget* infoWidget = nullptr;
+    AboutWidget* aboutWidget = nullptr;
+    orvaneCore::AppConfig config;
+    orvaneCore::Remote* remote = nullptr;
+    QString runLogFileName;
+};

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AboutWidget.h"
+#include "app/orvaneZelta.h"
+
+#include "basicGui/LanguageSelector.h"
+#include "orvaneCore/NavigatorProject.h"
+#include "orvaneCore/Remote.h"
+
+#include <QCompleter>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStringListModel>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+/// Records the files the window would open.
+class RecordingWindow : public orvaneZelta
+{
+public:
+    using orvaneZelta::orvaneZelta;
+    void openFile(const QString& path) override { opened.append(path); }
+    QStringList opened;
+};
+
+orvaneCore::AppConfig configWith(const QString& language, const QString& commandLine)
+{
+    orvaneCore::AppConfig config(QStringLiteral("orvaneZELTA"), QStringLiteral("ORVANE zelta"));
+    config.versionMajor = 2;
+    config.versionMinor = 8;
+    config.versionPatch = 3;
+    config.language = basic::languageByCode(language);
+    config.commandLineLanguage = basic::languageByCode(commandLine);
+    return config;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("zeltaTests"));
+        QCoreApplication::setApplicationName(QStringLiteral("mainWindow"));
+    }
+
+    void cleanup() { QSettings().remove(orvaneZelta::recentProjectsKey); }
+
+    void startsWithTheViewpointsPageAndACollapsedSidebar()
+    {
+        orvaneCore::NavigatorProject project;
+        orvaneZelta window(&project, configWith("en", "na"));
+        window.show();
+        QCOMPARE(window.ui.stackedWidget->currentWidget(), window.ui.pageViewPoints);
+        QVERIFY(window.ui.toolButtonViewPoints->isChecked());
+        QVERIFY(window.ui.frameLeft->isHidden());
+        QCOMPARE(window.ui.frameLeft->maximumHeight(), 24);
+        QVERIFY(window.ui.toolButtonComments->isHidden());
+        QVERIFY(window.ui.toolButtonActivities->isHidden());
+        QVERIFY(window.ui.toolButtonBillOfQuantities->isHidden());
+        QVERIFY(window.ui.toolButtonObjectInfo->isHidden());
+        QVERIFY(window.ui.frameLeftBottom_->isHidden());
+        QVERIFY(window.ui.pageClipping->isHidden());
+        QCOMPARE(window.objectName(), QStringLiteral("orvaneZelta"));
+    }
+
+    void returnInTheProjectLineOpensOnce()
+    {
+        orvaneCore::NavigatorProject project;
+        RecordingWindow window(&project, configWith("en", "na"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.ui.lineEditProjectFileName->setText(QStringLiteral("/p/a.pfs"));
+        QTest::keyClick(window.ui.lineEditProjectFileName, Qt::Key_Return);
+        QCOMPARE(window.opened, QStringList { "/p/a.pfs" });
+    }
+
+    void completerOffersTheProjectsKnownAtStart()
+    {
+        QSettings().setValue(
+            orvaneZelta::recentProjectsKey, QStringList { "/p/a.pfs", "/p/b.pfs" });
+        orvaneCore::NavigatorProject project;
+        orvaneZelta window(&project, configWith("en", "na"));
+        QSettings().setValue(orvaneZelta::recentProjectsKey, QStringList { "/p/c.pfs" });
+        auto* model = qobject_cast<QStringListModel*>(
+            window.ui.lineEditProjectFileName->completer()->model());
+        QVERIFY(model);
+        QCOMPARE(model->stringList(), QStringList({ "/p/a.pfs", "/p/b.pfs" }));
+        QCOMPARE(window.recentProjectList(), QStringList({ "/p/a.pfs", "/p/b.pfs" }));
+    }
+
+    void recentProjectsWrittenOnClose()
+    {
+        QSettings().setValue(orvaneZelta::recentProjectsKey, QStringList { "/p/a.pfs" });
+        {
+            orvaneCore::NavigatorProject project;
+            orvaneZelta window(&project, configWith("en", "na"));
+            QSettings().setValue(orvaneZelta::recentProjectsKey, QStringList());
+        }
+        QCOMPARE(QSettings().value(orvaneZelta::recentProjectsKey).toStringList(),
+            QStringList { "/p/a.pfs" });
+    }
+
+    void languageButton_data()
+    {
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("command-line language hides the button") << "fr"
+                                                                << "de" << true << "";
+        QTest::newRow("otherwise the configured language") << "fr"
+                                                           << "na" << false << "fr";
+    }
+
+    void languageButton()
+    {
+        QFETCH(QString, configured);
+        QFETCH(QString, commandLine);
+        orvaneCore::NavigatorProject project;
+        orvaneZelta window(&project, configWith(configured, commandLine));
+        window.show();
+        QTEST(window.ui.toolButtonLanguage->isHidden(), "hidden");
+        QFETCH(QString, shown);
+        if (!shown.isEmpty())
+            QCOMPARE(window.ui.toolButtonLanguage->language().code, shown);
+    }
+
+    void showAboutTwiceKeepsOneBox()
+    {
+        orvaneCore::NavigatorProject project;
+        orvaneZelta window(&project, configWith("en", "na"));
+        window.show();
+        window.showAbout();
+        AboutWidget* first = window.aboutBox();
+        QVERIFY(first);
+        first->hide();
+        window.showAbout();
+        QCOMPARE(window.aboutBox(), first);
+        QCOMPARE(window.findChildren<AboutWidget*>().size(), 1);
+        QVERIFY(first->isVisible());
+        const QPoint corner
+            = window.ui.toolButtonInfo->mapToGlobal(QPoint(window.ui.toolButtonInfo->width(), 0));
+        QCOMPARE(first->pos() + QPoint(first->width(), first->height()), corner);
+    }
+
+    void runLogLivesWhileTheProgramRuns()
+    {
+        orvaneCore::NavigatorProject project;
+        orvaneZelta window(&project, configWith("en", "na"));
+        window.remoteLink()->start(45456, 45455);
+        window.writeSessionLog();
+        const QString path = window.runLogFile();
+        QVERIFY(path.endsWith(QStringLiteral("_zelta.log")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString json = QString::fromUtf8(file.readAll());
+        file.close();
+        QVERIFY(
+            json.startsWith(QStringLiteral("{\"ID\":\"%1\",\"Prg\":\"ORVANE zelta\",\"Started\":")
+                                .arg(window.remoteLink()->instanceId())));
+        QVERIFY(json.endsWith(
+            QStringLiteral("\"Version\":\"2.8.3\",\"cltPort\":45455,\"srvPort\":45456}")));
+        window.removeSessionLog();
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void messagesGoToTheStatusLine()
+    {
+        orvaneCore::NavigatorProject project;
+        orvaneZelta window(&project, configWith("en", "na"));
+        window.message(QStringLiteral("Project saved."));
+        QCOMPARE(window.ui.labelStatusMessage->text(), QStringLiteral("Project saved."));
+        window.eraseMessage();
+        QVERIFY(window.ui.labelStatusMessage->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainWindow.moc"
