@@ -109,6 +109,7 @@ int main(int argc, char* argv[])
         QStringLiteral("<a href=\"https://www.ostrevant.example\">www.ostrevant.example</a>"));
     applyStyleSheet(*window);
     setIcons(*window);
+    window->bindNavigationActions();
 
     window->show();
     const bool wasEnabled = window->isEnabled();

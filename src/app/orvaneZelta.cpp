@@ -6,6 +6,7 @@
 
 #include "orvaneCore/NavigatorProject.h"
 #include "orvaneCore/Remote.h"
+#include "xqtgl/view/viewActions.h"
 #include "xqtgl/view/xQGLWidget.h"
 #include "xqtglGui/RedliningSettingsWidget.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -152,6 +154,38 @@ void orvaneZelta::openFile(const QString& path)
     const basic::ErrorCode result = project->openProjectFile(path, model::OpenProjectOptions());
     if (result.failed())
         error(result.message());
+}
+
+void orvaneZelta::bindNavigationActions()
+{
+    const xqtgl::NavigationActions actions = xqtgl::createNavigationActions(this, glWidget);
+    const std::pair<QAction*, QToolButton*> bindings[] = { { actions.select, ui.toolButtonSelect },
+        { actions.orbit, ui.toolButtonOrbit }, { actions.pan, ui.toolButtonPan },
+        { actions.walk, ui.toolButtonWalk }, { actions.lookAround, ui.toolButtonLookAround },
+        { actions.zoom, ui.toolButtonZoom } };
+    for (const auto& [action, button] : bindings) {
+        action->setIcon(button->icon());
+        action->setCheckable(true);
+        button->setDefaultAction(action);
+    }
+    actions.orbit->setChecked(true);
+
+    auto* menu = new QMenu(ui.toolButtonMeasure);
+    const auto measureAction = [&](const char* picture, const char* text, bool checked) {
+        QAction* action = menu->addAction(
+            QIcon(QStringLiteral(":/navigation/Resources/navigation/") + QLatin1String(picture)),
+            tr(text));
+        action->setCheckable(true);
+        action->setChecked(checked);
+        return action;
+    };
+    measurePointsAction = measureAction("measure_points.png", QT_TR_NOOP("Points"), false);
+    measureLinesAction = measureAction("measure_lines.png", QT_TR_NOOP("Lines"), true);
+    measurePolylinesAction = measureAction("measure_polyline.png", QT_TR_NOOP("Polylines"), false);
+    measurePolygonsAction = measureAction("measure_polygon.png", QT_TR_NOOP("Polgons"), false);
+    measureFacesAction = measureAction("measure_face.png", QT_TR_NOOP("Faces"), false);
+    measureDistanceAction = measureAction("measure_distance.png", QT_TR_NOOP("Distance"), false);
+    ui.toolButtonMeasure->setMenu(menu);
 }
 
 void orvaneZelta::writeSessionLog()

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class AboutWidget;
+class QAction;
 
 namespace orvaneCore {
 class NavigatorProject;
@@ -59,6 +60,10 @@ public:
     /// the status line.
     virtual void openFile(const QString& path);
 
+    /// Gives the navigation buttons the 3D view's mode actions (with the buttons' icons; orbit
+    /// checked) and builds the measure menu; call after the icons are set.
+    void bindNavigationActions();
+
     /// Writes the run log into the data folder and keeps its name; nothing when it cannot.
     void writeSessionLog();
     /// Deletes the run log written by writeSessionLog.
@@ -104,4 +109,10 @@ private:
     orvaneCore::AppConfig config;
     orvaneCore::Remote* remote = nullptr;
     QString runLogFileName;
+    QAction* measurePointsAction = nullptr;
+    QAction* measureLinesAction = nullptr;
+    QAction* measurePolygonsAction = nullptr;
+    QAction* measureFacesAction = nullptr;
+    QAction* measurePolylinesAction = nullptr;
+    QAction* measureDistanceAction = nullptr;
 };

@@ -5,11 +5,13 @@
 #include "basicGui/LanguageSelector.h"
 #include "orvaneCore/NavigatorProject.h"
 #include "orvaneCore/Remote.h"
+#include "xqtgl/view/xQGLWidget.h"
 
 #include <QCompleter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -172,6 +174,35 @@ private slots:
             QStringLiteral("\"Version\":\"2.8.3\",\"cltPort\":45455,\"srvPort\":45456}")));
         window.removeSessionLog();
         QVERIFY(!QFile::exists(path));
+    }
+
+    void navigationButtonsCommandTheView()
+    {
+        orvaneCore::NavigatorProject project;
+        orvaneZelta window(&project, configWith("en", "na"));
+        window.ui.toolButtonPan->setIcon(
+            QIcon(QStringLiteral(":/common/Resources/common/pan_32x32.png")));
+        window.bindNavigationActions();
+        QAction* pan = window.ui.toolButtonPan->defaultAction();
+        QVERIFY(pan && pan->isCheckable());
+        QCOMPARE(pan->icon().cacheKey(), window.ui.toolButtonPan->icon().cacheKey());
+        QVERIFY(window.ui.toolButtonOrbit->defaultAction()->isChecked());
+        QSignalSpy modes(window.view(), &xqtgl::xQGLWidget::navigationModeChanged);
+        pan->trigger();
+        QCOMPARE(modes.count(), 1);
+
+        QMenu* menu = window.ui.toolButtonMeasure->menu();
+        QVERIFY(menu);
+        QStringList texts;
+        QStringList checked;
+        for (QAction* action : menu->actions()) {
+            texts.append(action->text());
+            if (action->isChecked())
+                checked.append(action->text());
+        }
+        QCOMPARE(
+            texts, QStringList({ "Points", "Lines", "Polylines", "Polgons", "Faces", "Distance" }));
+        QCOMPARE(checked, QStringList { "Lines" });
     }
 
     void messagesGoToTheStatusLine()
