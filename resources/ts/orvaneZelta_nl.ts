@@ -270,32 +270,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/app/orvaneZelta.cpp" line="182"/>
+        <location filename="../../src/app/orvaneZelta.cpp" line="107"/>
+        <source>The project structure is not available in this version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/app/orvaneZelta.cpp" line="190"/>
         <source>Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/app/orvaneZelta.cpp" line="183"/>
+        <location filename="../../src/app/orvaneZelta.cpp" line="191"/>
         <source>Lines</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/app/orvaneZelta.cpp" line="184"/>
+        <location filename="../../src/app/orvaneZelta.cpp" line="192"/>
         <source>Polylines</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/app/orvaneZelta.cpp" line="185"/>
+        <location filename="../../src/app/orvaneZelta.cpp" line="193"/>
         <source>Polgons</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/app/orvaneZelta.cpp" line="186"/>
+        <location filename="../../src/app/orvaneZelta.cpp" line="194"/>
         <source>Faces</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/app/orvaneZelta.cpp" line="187"/>
+        <location filename="../../src/app/orvaneZelta.cpp" line="195"/>
         <source>Distance</source>
         <translation type="unfinished"></translation>
     </message>

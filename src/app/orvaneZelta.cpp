@@ -102,8 +102,16 @@ orvaneZelta::orvaneZelta(orvaneCore::NavigatorProject* project, const orvaneCore
         ui.toolButtonBillOfQuantities, &QToolButton::clicked, this, &orvaneZelta::onShowPageBoQ);
     connect(ui.toolButtonReturn, &QToolButton::clicked, this, &orvaneZelta::openProjectFromUrl);
 
-    // The panels of the clipping tools, top views, notes, project structure, activities and
-    // work scopes are not built yet: their pages and frames stay empty, the clipping page hidden.
+    // The project structure panel takes this frame once it exists; until then a note says so.
+    auto* structurePlaceholder = new QLabel(
+        tr("The project structure is not available in this version."), ui.frameProjectStructure);
+    structurePlaceholder->setObjectName(QStringLiteral("labelProjectStructurePlaceholder"));
+    structurePlaceholder->setAlignment(Qt::AlignCenter);
+    structurePlaceholder->setWordWrap(true);
+    placeInto(structurePlaceholder, ui.frameProjectStructure);
+
+    // The viewpoint list, clipping, top-view, notes, activities and work-scope panels are not
+    // built yet: their pages and frames stay empty, the clipping page hidden.
     ui.pageClipping->hide();
     ui.frameLeftBottom_->setVisible(false);
     ui.frameTopView->setVisible(false);
