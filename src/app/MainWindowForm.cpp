@@ -37,22 +37,25 @@ QFrame* makeFrame(QWidget* parent, const char* name, QFrame::Shape shape = QFram
     return frame;
 }
 
-QGridLayout* gridOf(QWidget* widget, const char* name)
+/// The form's layouts have no spacing and no margins unless stated otherwise.
+template <typename Layout>
+Layout* tightLayout(QWidget* widget, const char* name)
 {
-    auto* layout = new QGridLayout(widget);
+    auto* layout = new Layout(widget);
     layout->setObjectName(QLatin1String(name));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     return layout;
 }
 
+QGridLayout* gridOf(QWidget* widget, const char* name)
+{
+    return tightLayout<QGridLayout>(widget, name);
+}
+
 QHBoxLayout* rowOf(QWidget* widget, const char* name)
 {
-    auto* layout = new QHBoxLayout(widget);
-    layout->setObjectName(QLatin1String(name));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return layout;
+    return tightLayout<QHBoxLayout>(widget, name);
 }
 
 QFrame* separator(QWidget* parent, const char* name)
