@@ -60,6 +60,8 @@ orvaneZelta::orvaneZelta(orvaneCore::NavigatorProject* project, const orvaneCore
         ui.toolButtonLanguage->hide();
     } else {
         ui.toolButtonLanguage->setLanguage(config.language, false);
+        connect(ui.toolButtonLanguage, &basicGui::LanguageSelector::languageChanged, this,
+            &orvaneZelta::onLanguageChanged);
     }
 
     // The completer offers the projects known at start; later ones wait for the next start.
@@ -138,7 +140,24 @@ orvaneZelta::~orvaneZelta()
         // The project outlives the window; it must not keep the view that goes with it.
         project->attachView(nullptr);
     }
+    writeSettings();
+}
+
+void orvaneZelta::writeSettings()
+{
+    message(tr("Write settings ..."));
     QSettings().setValue(recentProjectsKey, recentProjects);
+    config.writeConfigFile();
+}
+
+void orvaneZelta::onLanguageChanged()
+{
+    const basic::Language chosen = ui.toolButtonLanguage->language();
+    if (chosen.code == config.language.code)
+        return;
+    // The interface changes with the next start.
+    config.language = chosen;
+    writeSettings();
 }
 
 void orvaneZelta::placeInto(QWidget* panel, QWidget* frame)

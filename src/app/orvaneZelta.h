@@ -40,7 +40,7 @@ public:
 
     orvaneZelta(orvaneCore::NavigatorProject* project, const orvaneCore::AppConfig& config,
         QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
-    /// Leaves the project's progress sinks and writes the recent projects.
+    /// Leaves the project's progress sinks and writes the settings.
     ~orvaneZelta() override;
 
     MainWindowForm ui;
@@ -64,6 +64,9 @@ public:
     /// checked) and builds the measure menu; call after the icons are set.
     void bindNavigationActions();
 
+    /// Stores the recent projects in the settings and writes the application configuration.
+    void writeSettings();
+
     /// Writes the run log into the data folder and keeps its name; nothing when it cannot.
     void writeSessionLog();
     /// Deletes the run log written by writeSessionLog.
@@ -83,6 +86,8 @@ public slots:
     void openProjectFromUrl();
     void home() override;
     void showAbout();
+    /// Keeps the language chosen on the language button for the next start.
+    void onLanguageChanged();
     void onShowPageComments();
     void onShowPageViewPoints();
     void onShowPageObjectInfo();

@@ -137,6 +137,22 @@ private slots:
             QCOMPARE(window.ui.toolButtonLanguage->language().code, shown);
     }
 
+    void languageChosenOnTheButtonIsKeptForTheNextStart()
+    {
+        const QString file = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+            + QStringLiteral("/Config.orvane.xml");
+        QFile::remove(file);
+        orvaneCore::NavigatorProject project;
+        orvaneZelta window(&project, configWith("fr", "na"));
+        window.onLanguageChanged(); // the configured language again: nothing to keep
+        QVERIFY(!QFile::exists(file));
+        window.ui.toolButtonLanguage->setLanguage(basic::languageByCode(QStringLiteral("de")));
+        orvaneCore::AppConfig written;
+        orvaneCore::readAppConfigFile(written, file);
+        QCOMPARE(written.language.code, QStringLiteral("de"));
+        QCOMPARE(window.ui.labelStatusMessage->text(), QStringLiteral("Write settings ..."));
+    }
+
     void showAboutTwiceKeepsOneBox()
     {
         orvaneCore::NavigatorProject project;
