@@ -4,6 +4,7 @@
 
 #include "domainGeometry3D/containers/GenericElement.h"
 #include "domainGeometry3D/containers/GeometricProxy.h"
+#include "domainGeometry3D/lines/ObjectLines.h"
 #include "domainGeometry3D/texts/ObjectText.h"
 #include "model/filters/FilterBookmark.h"
 #include "model/values/IProperty.h"
@@ -95,6 +96,7 @@ private slots:
     void facesByMeshSize_data();
     void facesByMeshSize();
     void surfaceWithoutTrianglesBecomesGeneric();
+    void surfaceGivesWayToLinesOrGeneric();
     void emptyContainersAreCounted_data();
     void emptyContainersAreCounted();
     void openingsAndPartsFindTheirHosts();
@@ -209,6 +211,43 @@ void TestVqiFactory::surfaceWithoutTrianglesBecomesGeneric()
     factory.resolveProxyReferences();
     auto* proxy = dynamic_cast<GeometricProxy*>(factory.findObject("x"));
     QCOMPARE(proxy->target(), static_cast<model::IObject*>(generic));
+}
+
+void TestVqiFactory::surfaceGivesWayToLinesOrGeneric()
+{
+    OwningFactory factory;
+    GeometricContainer* container = factory.createContainer(nullptr, "c", "C", false, "r");
+    factory.createObject3D(container, "first", "First", false, false, QString());
+    Surface* surface = factory.createObject3D(container, "s", "S", true, false, "first");
+    factory.createObject3D(container, "last", "Last", false, false, QString());
+    Material* material = factory.createMaterial("m", "M");
+    factory.setMaterial(surface, material);
+
+    ObjectLines* lines = factory.convertToObjectLines(surface);
+    QVERIFY(lines);
+    QCOMPARE(lines->id(), QStringLiteral("s"));
+    QCOMPARE(lines->name(), QStringLiteral("S"));
+    QCOMPARE(lines->material(), material);
+    QCOMPARE(container->indexOf(lines), 1);
+    QCOMPARE(surface->parent(), nullptr);
+    QCOMPARE(factory.findObject("s"), lines);
+    QCOMPARE(factory.model()->repository().findElement("s"), lines);
+    // The surface is the caller's to delete: nothing of the factory may point to it.
+    QVERIFY(!factory.isOpening(surface));
+    delete surface;
+    factory.resolveOpeningsAndParts();
+
+    Surface* other = factory.createObject3D(container, "g", "G", false, false, QString());
+    GenericElement* generic = factory.convertToGenericObject(other);
+    QVERIFY(generic);
+    QCOMPARE(factory.findObject("g"), generic);
+    delete other;
+
+    // Without a parent there is no place to take.
+    Surface* loose = factory.createObject3D(nullptr, "r", "R", false, false, QString());
+    QVERIFY(loose);
+    QVERIFY(!factory.convertToObjectLines(loose));
+    QVERIFY(!factory.convertToGenericObject(loose));
 }
 
 void TestVqiFactory::emptyContainersAreCounted_data()
