@@ -5,6 +5,7 @@
 #include "domainGeometry3D/containers/GeometricContainer.h"
 #include "domainGeometry3D/model/Model.h"
 #include "support/RecordingProgress.h"
+#include "support/textFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,10 +37,7 @@ struct Import
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content)
 {
     const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(content);
+    testSupport::writeText(path, QString::fromUtf8(content));
     return path;
 }
 
