@@ -4,6 +4,7 @@
 #include "basic/Color.h"
 #include "basic/IProgress.h"
 #include "basic/identifiers.h"
+#include "domainBim/imports/geometryFactoryHelpers.h"
 #include "domainGeometry3D/containers/GenericElement.h"
 #include "domainGeometry3D/containers/GeometricContainer.h"
 #include "domainGeometry3D/lines/ObjectLines.h"
@@ -56,40 +57,6 @@ bool qualifiesForFaces(const QString& type)
     for (const char* name : exact) {
         if (type == QLatin1String(name))
             return true;
-    }
-    return false;
-}
-
-/// The elements below the element, at any depth, in tree order. Every child counts, also
-/// those a container does not count as members (the openings of a surface).
-void appendElementsBelow(model::Element* element, QList<model::Element*>& below)
-{
-    auto* container = dynamic_cast<model::IContainer*>(element);
-    if (!container)
-        return;
-    for (model::IContainerObject* child : container->children()) {
-        if (auto* e = dynamic_cast<model::Element*>(child)) {
-            below.append(e);
-            appendElementsBelow(e, below);
-        }
-    }
-}
-
-QList<model::Element*> elementsBelow(model::Element* element)
-{
-    QList<model::Element*> below;
-    appendElementsBelow(element, below);
-    return below;
-}
-
-bool isBelow(const model::IContainerObject* object, const model::Element* ancestor)
-{
-    model::IContainer* parent = object->parent();
-    while (parent) {
-        if (dynamic_cast<model::Element*>(parent) == ancestor)
-            return true;
-        auto* member = dynamic_cast<model::IContainerObject*>(parent);
-        parent = member ? member->parent() : nullptr;
     }
     return false;
 }
@@ -156,10 +123,10 @@ GeometricContainer* Factory::startContainer(
     container->setComposite(composite);
     if (composite) {
         model::Element* old = model()->repository().findElement(id);
-        if (old && old != container && !isBelow(container, old)) {
+        if (old && old != container && !domainBim::liesBelow(container, old)) {
             // The elements below the old one are deleted with it, so none of them may stay
             // listed for the passes that walk objects() later.
-            const QList<model::Element*> below = elementsBelow(old);
+            const QList<model::Element*> below = domainBim::elementAndBelow(old).mid(1);
             removeObject(old);
             discardElements(below);
             forgetContainer(old);
@@ -411,32 +378,11 @@ int Factory::discardElements(const QList<model::Element*>& elements)
 {
     if (elements.isEmpty() || !model())
         return 0;
-    QList<model::IObject*> taken;
-    QSet<model::Element*> seen;
-    for (model::Element* element : elements) {
-        for (model::Element* e : QList<model::Element*> { element } + elementsBelow(element)) {
-            if (seen.contains(e))
-                continue;
-            seen.insert(e);
-            taken.append(e);
-            if (m_objects.value(e->id()) == e)
-                m_objects.remove(e->id());
-        }
-    }
-    QSet<model::Element*> removed;
-    QHash<QString, QSet<model::IProperty*>> values;
-    model()->takeElements(taken, removed, values, nullptr);
-    for (const QSet<model::IProperty*>& set : qAsConst(values))
-        qDeleteAll(set);
-    // Elements the repository did not hold are still detached and deleted: they are gone from
-    // the tree either way.
-    for (model::Element* element : qAsConst(seen)) {
-        if (model::IContainer* parent = element->parent())
-            parent->removeChild(element);
+    return domainBim::discardElements(*model(), elements, [this](model::Element* element) {
+        if (m_objects.value(element->id()) == element)
+            m_objects.remove(element->id());
         forgetContainer(element);
-    }
-    qDeleteAll(seen);
-    return seen.size();
+    });
 }
 
 void Factory::removeIgnoredObjects(basic::IProgress* progress)
@@ -479,32 +425,17 @@ void Factory::removeEmptyContainers(basic::IProgress* progress)
 {
     if (!model())
         return;
-    if (progress)
-        progress->message(QCoreApplication::translate("Factory", "Removing empty Containers ..."));
-    QSet<GeometricContainer*> removed;
-    model()->removeEmptyContainers(removed);
-    if (removed.isEmpty())
-        return;
-    for (GeometricContainer* container : qAsConst(removed)) {
-        model()->repository().removeElementProperties(container->id());
-        if (m_objects.value(container->id()) == container)
-            m_objects.remove(container->id());
-    }
-    for (GeometricContainer* container : qAsConst(removed)) {
-        if (model::IContainer* parent = container->parent())
-            parent->removeChild(container);
-    }
-    for (GeometricContainer* container : qAsConst(removed))
-        forgetContainer(container);
-    qDeleteAll(removed);
-    if (progress) {
-        const int count = removed.size();
-        progress->message(
-            QCoreApplication::translate("Factory", "%1 empty %2 removed.")
-                .arg(count)
-                .arg(count == 1 ? QCoreApplication::translate("Factory", "Container")
-                                : QCoreApplication::translate("Factory", "Containers")));
-    }
+    domainBim::removeEmptyContainers(
+        *model(),
+        [progress](const QString& line) {
+            if (progress)
+                progress->message(line);
+        },
+        [this](GeometricContainer* container) {
+            if (m_objects.value(container->id()) == container)
+                m_objects.remove(container->id());
+            forgetContainer(container);
+        });
 }
 
 } // namespace datamodelIFC

@@ -44,7 +44,7 @@ public:
 
     /// The factory and the file of the running import; null and empty outside one.
     Factory* importFactory() const { return m_factory; }
-    const QString& fileName() const { return m_fileName; }
+    QString fileName() const override { return m_fileName; }
 
 private:
     Factory* m_factory = nullptr;

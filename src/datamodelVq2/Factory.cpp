@@ -3,6 +3,8 @@
 
 #include "datamodelVqi/IObjectProvider.h"
 
+#include "domainBim/imports/geometryFactoryHelpers.h"
+
 #include "basic/Color.h"
 #include "domainGeometry3D/alignments/ObjectAlignment.h"
 #include "domainGeometry3D/containers/GenericElement.h"
@@ -30,59 +32,8 @@ using domainGeometry3D::Surface;
 
 namespace {
 
-/// Surfaces with at least this many triangles get no faces: building them costs too much.
-constexpr int faceTriangleLimit = 5000;
-constexpr double faceAdjacencyAngle = 15.0;
-constexpr double facePlanarityAngle = 0.1;
 /// Progress of the geometry update is reported every this many elements.
 constexpr int progressStep = 50;
-
-/// The default material of one element kind: ID and name, ambient and diffuse colour.
-struct DefaultMaterial
-{
-    const char* id;
-    int red;
-    int green;
-    int blue;
-};
-
-constexpr DefaultMaterial surfaceDefault { "default-mat", 255, 255, 255 };
-constexpr DefaultMaterial linesDefault { "default-mat-lines", 127, 127, 127 };
-constexpr DefaultMaterial textDefault { "default-mat-text", 30, 144, 255 };
-constexpr DefaultMaterial pointDefault { "default-mat-point", 255, 140, 0 };
-constexpr DefaultMaterial alignmentDefault { "default-mat-alignment", 0, 100, 0 };
-
-/// The default material of the element's kind; null for kinds without one.
-const DefaultMaterial* defaultMaterialOf(const GeometricElement* element)
-{
-    if (dynamic_cast<const Surface*>(element))
-        return &surfaceDefault;
-    if (dynamic_cast<const domainGeometry3D::ObjectLines*>(element))
-        return &linesDefault;
-    if (dynamic_cast<const domainGeometry3D::ObjectText*>(element))
-        return &textDefault;
-    if (dynamic_cast<const domainGeometry3D::ObjectPoint*>(element))
-        return &pointDefault;
-    if (dynamic_cast<const domainGeometry3D::ObjectAlignment*>(element))
-        return &alignmentDefault;
-    return nullptr;
-}
-
-/// The element and every element below it, at any depth: a surface's parts and openings too.
-QList<model::Element*> subtreeOf(model::Element* element)
-{
-    QList<model::Element*> out { element };
-    for (int i = 0; i < out.size(); ++i) {
-        auto* holder = dynamic_cast<model::IContainer*>(out.at(i));
-        if (!holder)
-            continue;
-        for (model::IContainerObject* child : holder->children()) {
-            if (auto* below = dynamic_cast<model::Element*>(child))
-                out.append(below);
-        }
-    }
-    return out;
-}
 
 QString translated(const char* text) { return QCoreApplication::translate("Factory", text); }
 
@@ -128,9 +79,8 @@ GeometricContainer* Factory::createContainer(model::IContainer* parent, const QS
         model::Element* older = model()->repository().findElement(id);
         // An older element that holds the new container stays: deleting it would take the new
         // container and the parents the reader is filling with it.
-        const auto* holder = dynamic_cast<const model::IContainer*>(older);
         if (older && older != container && dynamic_cast<GeometricContainer*>(older->parent())
-            && !(holder && container->isDescendantOf(holder)))
+            && !domainBim::liesBelow(container, older))
             discardElement(older);
     }
     model()->repository().addElement(container);
@@ -141,7 +91,7 @@ GeometricContainer* Factory::createContainer(model::IContainer* parent, const QS
 
 void Factory::discardElement(model::Element* element)
 {
-    const QList<model::Element*> subtree = subtreeOf(element);
+    const QList<model::Element*> subtree = domainBim::elementAndBelow(element);
     // Nothing may keep pointing at what is deleted here: the resolution after the read would
     // use freed memory.
     for (model::Element* gone : subtree) {
@@ -244,19 +194,8 @@ void Factory::setMaterial(GeometricElement* element, Material* material)
         qDebug("<%s> OBJECT == NULL, FAIL !", Q_FUNC_INFO);
         return;
     }
-    if (!material) {
-        if (const DefaultMaterial* standard = defaultMaterialOf(element)) {
-            const QString id = QString::fromLatin1(standard->id);
-            material = createMaterial(id, id);
-            const basic::Color4 colour(standard->red, standard->green, standard->blue, 1.0f);
-            material->setAmbient(colour);
-            material->setDiffuse(colour);
-            material->setSpecular(basic::Color4(255, 255, 255, 1.0f));
-            material->setShininess(0.5f);
-            material->setTransparency(0.0f);
-        }
-    }
-    element->setMaterial(material);
+    domainBim::setMaterialOrDefault(
+        element, material, [this](const QString& id) { return createMaterial(id, id); });
 }
 
 void Factory::insertIntoContainer(model::IObject* parent, model::IContainerObject* object)
@@ -275,13 +214,8 @@ void Factory::insertIntoContainer(model::IObject* parent, model::IContainerObjec
 
 void Factory::finishSurface(model::Element* element)
 {
-    auto* surface = dynamic_cast<Surface*>(element);
-    if (!surface)
-        return;
-    surface->computeTriangleNormals();
-    if (surface->triangleCount() < faceTriangleLimit)
-        surface->buildFaces(faceAdjacencyAngle, facePlanarityAngle);
-    surface->computeEdges();
+    if (auto* surface = dynamic_cast<Surface*>(element))
+        domainBim::prepareSurface(*surface);
 }
 
 void Factory::finishImport()
@@ -289,21 +223,12 @@ void Factory::finishImport()
     if (!model())
         return;
     if (options().removeEmptyContainers) {
-        message(translated("Removing empty Containers ..."));
-        QSet<GeometricContainer*> removed;
-        model()->removeEmptyContainers(removed);
-        if (!removed.isEmpty()) {
-            for (GeometricContainer* container : qAsConst(removed)) {
-                model()->repository().removeElementProperties(container->id());
+        domainBim::removeEmptyContainers(
+            *model(), [this](const QString& line) { message(line); },
+            [this](GeometricContainer* container) {
                 // The resolution after the read must not meet the deleted containers.
                 m_containerReferences.remove(container);
-            }
-            const int count = removed.size();
-            message(translated("%1 empty %2 removed.")
-                        .arg(count)
-                        .arg(count == 1 ? translated("Container") : translated("Containers")));
-            qDeleteAll(removed);
-        }
+            });
     }
 
     const QList<model::Element*> elements = model()->repository().elements();

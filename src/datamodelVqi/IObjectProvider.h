@@ -37,6 +37,8 @@ public:
     virtual model::Element* findObject(const QString& id) const;
 
     domainGeometry3D::Project* geometryProject() const { return m_project; }
+    /// The path of the file being read, for log lines; empty when the provider reads no file.
+    virtual QString fileName() const { return QString(); }
 
     /// The factory of the running import; null when the import registers none (VQ2 imports
     /// search the project only).

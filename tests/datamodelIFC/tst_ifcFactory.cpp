@@ -27,24 +27,6 @@ using domainGeometry3D::Surface;
 
 namespace {
 
-/// A surface of n triangles that share no edge, so all of them stay outside faces until faces
-/// are built.
-void setLooseTriangles(Surface* surface, int n)
-{
-    QVector<geometry3D::Point> vertices;
-    QVector<int> indices;
-    for (int i = 0; i < n; ++i) {
-        const double x = 2.0 * (i % 100);
-        const double y = 2.0 * (i / 100);
-        for (const auto& corner : { geometry3D::Point(x, y, 0), geometry3D::Point(x + 1, y, 0),
-                 geometry3D::Point(x, y + 1, 0) }) {
-            indices.append(vertices.size());
-            vertices.append(corner);
-        }
-    }
-    surface->setMesh(vertices, indices, {}, {}, {}, -1.0);
-}
-
 void setType(Factory& factory, const QString& id, const QString& type)
 {
     factory.addProperty(id, "ifcType", model::DataTypeString, type, QString(), QString());

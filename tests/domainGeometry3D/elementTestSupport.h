@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "domainGeometry3D/surfaces/Surface.h"
 #include "geometry/geometry3D/OBB.h"
 #include "geometry/geometry3D/Point.h"
 #include "geometry/geometry3D/STR.h"
@@ -112,3 +113,21 @@ inline QVector<geometry3D::Point> tetrahedronCorners()
 
 /// Four triangles over tetrahedronCorners, wound counter-clockwise seen from outside.
 inline QVector<int> tetrahedronIndices() { return { 0, 2, 1, 0, 1, 3, 1, 2, 3, 2, 0, 3 }; }
+
+/// Gives the surface n triangles that share no edge, so all of them stay outside faces until
+/// faces are built.
+inline void setLooseTriangles(domainGeometry3D::Surface* surface, int n)
+{
+    QVector<geometry3D::Point> vertices;
+    QVector<int> indices;
+    for (int i = 0; i < n; ++i) {
+        const double x = 2.0 * (i % 100);
+        const double y = 2.0 * (i / 100);
+        for (const auto& corner : { geometry3D::Point(x, y, 0), geometry3D::Point(x + 1, y, 0),
+                 geometry3D::Point(x, y + 1, 0) }) {
+            indices.append(vertices.size());
+            vertices.append(corner);
+        }
+    }
+    surface->setMesh(vertices, indices, {}, {}, {}, -1.0);
+}

@@ -271,7 +271,8 @@ void readRepository(QXmlStreamReader& reader, int domain, IdReplacementMap& call
         setResult(result, -1);
 }
 
-void readIdMapping(QXmlStreamReader& reader, IdReplacementMap& map, int* result)
+void readIdMapping(
+    QXmlStreamReader& reader, IdReplacementMap& map, int* result, QStringList* keysInFileOrder)
 {
     while (!isEndOf(reader, xml::idMapping)) {
         reader.readNext();
@@ -279,9 +280,12 @@ void readIdMapping(QXmlStreamReader& reader, IdReplacementMap& map, int* result)
             setResult(result, -1);
             return;
         }
-        if (isStartOf(reader, xml::idEntry))
-            map.insert(
-                xmlAttribute(reader, xml::keyAttribute), xmlAttribute(reader, xml::valueAttribute));
+        if (isStartOf(reader, xml::idEntry)) {
+            const QString key = xmlAttribute(reader, xml::keyAttribute);
+            map.insert(key, xmlAttribute(reader, xml::valueAttribute));
+            if (keysInFileOrder)
+                keysInFileOrder->append(key);
+        }
     }
     setResult(result, 1);
 }

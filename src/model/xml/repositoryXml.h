@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -61,8 +62,10 @@ void readRepository(QXmlStreamReader& reader, int domain, IdReplacementMap& call
 /// One "IDMapping" element with an "ID" (k = number, v = ID) per mapped ID, by ascending ID.
 void writeIdMapping(QXmlStreamWriter& writer, const IdIndexMapper& mapper);
 /// Reads the "ID" children of an "IDMapping" element into map (number to ID). result: 1, or -1
-/// when the document ends first.
-void readIdMapping(QXmlStreamReader& reader, IdReplacementMap& map, int* result);
+/// when the document ends first. keysInFileOrder, when given, receives each key as it is read
+/// (the map's own order is arbitrary).
+void readIdMapping(QXmlStreamReader& reader, IdReplacementMap& map, int* result,
+    QStringList* keysInFileOrder = nullptr);
 
 /// One "ptype" per type; unregistered keys are registered on the spot. result: 1.
 void writePropertyTypeSection(QXmlStreamWriter& writer, const IdIndexMapper& typeRefs,
