@@ -3,9 +3,13 @@
 
 #include "orvaneCore/ProjectDataFile.h"
 #include "orvaneCore/ProjectObserver.h"
+#include "orvaneCore/ScriptingModel.h"
+#include "orvaneCore/projectMessages.h"
 #include "orvaneCore/projectLock.h"
 
+#include "basic/IProgress.h"
 #include "basic/identifiers.h"
+#include "basic/strings.h"
 #include "domainBim/documents/Document.h"
 #include "domainBim/documents/DocumentModel.h"
 #include "domainGeometry3D/project/Project.h"
@@ -23,6 +27,8 @@ NavigatorProject::NavigatorProject(QObject* parent)
     : ProjectBase(parent)
     , m_sessionId(basic::newUuidString())
 {
+    m_scriptingModel = new ScriptingModel(this);
+    m_modelFileFormats.installVq2(geometryProject());
     domainGeometry3D::Project* geometry = geometryProject();
     geometry->setSceneGraphKey(versionName());
     geometry->registerSceneGraphCallbacks();
@@ -171,6 +177,57 @@ bool NavigatorProject::removeProjectLock(
 void NavigatorProject::moveProjectLockAside(const QString& projectFile, int& code) const
 {
     orvaneCore::moveProjectLockAside(projectFile, code);
+}
+
+} // namespace orvaneCore
+
+namespace orvaneCore {
+
+void NavigatorProject::reportMessage(const QString& line) const
+{
+    if (basic::IProgress* sink = progress())
+        sink->message(line);
+}
+
+void NavigatorProject::reportError(const QString& line) const
+{
+    if (basic::IProgress* sink = progress())
+        sink->error(line);
+    else
+        qWarning("%s", qPrintable(line));
+}
+
+int NavigatorProject::saveMessage(const QString& html, const QDate& expiry)
+{
+    if (html.isEmpty())
+        return 0;
+    const QString folder = messagesFolder();
+    if (folder.isEmpty()) {
+        reportError(QCoreApplication::translate(
+            "orvaneCore::NavigatorProject", "Could not create directory [%1]")
+                        .arg(folder));
+        return -1;
+    }
+    reportMessage(QCoreApplication::translate("orvaneCore::NavigatorProject", "Saving Message ..."));
+    basic::ErrorCode error;
+    writeMessageFile(folder, html, currentDateTime(), basic::userName(), expiry, error);
+    if (error.failed()) {
+        reportError(error.message());
+        return error.code;
+    }
+    reportMessage(QCoreApplication::translate("orvaneCore::NavigatorProject", "Message saved."));
+    return 1;
+}
+
+void NavigatorProject::reloadProjectMessages()
+{
+    m_messageFiles.clear();
+    if (!projectDirectory().isEmpty() && !projectName().isEmpty()) {
+        const QString folder
+            = projectDirectory() + QLatin1Char('/') + projectName() + QStringLiteral(".messages");
+        m_messageFiles = listMessageFiles(folder, currentDateTime().date());
+    }
+    emit projectLogMessagesChanged();
 }
 
 } // namespace orvaneCore

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "orvaneCore/ModelFileFormats.h"
 #include "orvaneCore/ProjectBase.h"
 #include "orvaneCore/TopView.h"
 
@@ -10,8 +11,10 @@
 
 #include "db/ConnectionData.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <functional>
@@ -26,9 +29,14 @@ namespace domainBim {
 class Document;
 }
 
+namespace domainGeometry3D {
+class Model;
+}
+
 namespace orvaneCore {
 
 class ProjectObserver;
+class ScriptingModel;
 
 /// A remote data address kept with the project and stored in the project data file.
 class RemoteData
@@ -146,7 +154,65 @@ public:
     bool removeProjectLock(const QString& projectFile, int& code, QString& message) const;
     void moveProjectLockAside(const QString& projectFile, int& code) const;
 
+    // Scripts and messages kept beside the project file.
+    ScriptingModel* scriptingModel() const { return m_scriptingModel; }
+    /// The clock of message time stamps and expiry; the system clock unless a test sets one.
+    void setClock(const std::function<QDateTime()>& clock) { m_clock = clock; }
+    QDateTime currentDateTime() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+    /// Writes the message text (HTML) into the messages folder, with the expiry date in its name
+    /// when the date is valid; an empty text writes nothing. 1 written, 0 nothing to do, below 0
+    /// failed (reported to the current progress sink).
+    int saveMessage(const QString& html, const QDate& expiry);
+    /// The message files that reloadProjectMessages found, without expired ones.
+    const QStringList& messageFiles() const { return m_messageFiles; }
+
+    // Model files in the project folder.
+    /// The writers and readers of the model file formats.
+    ModelFileFormats& modelFileFormats() { return m_modelFileFormats; }
+    /// Names every geometry model's file before a save after the configured format, marking
+    /// the models whose file name changes for writing; other objects' names stay free.
+    void assignModelFileNames();
+    /// Writes the model's file into the folder when the model changed, with its root
+    /// containers untransformed (their transformations are applied again after). 1 written,
+    /// 2 unchanged, 0 nothing to do, -1 failed (the model stays changed). Index counts the
+    /// models for the progress context.
+    int writeModelFile(domainGeometry3D::Model* model, const QString& folder, int index);
+    /// Writes the model as VQI binary (format 1) or VQ2 (else) file, compressed in Qt's
+    /// compressed form at the configured level (0: as written); the earlier file stays when
+    /// the write fails.
+    bool writeModelToVq(domainGeometry3D::Model* model, const QString& fileName, int format);
+    /// Writes the model as VQI XML file; errCode 1 written, -1 failed.
+    void writeModelToVqixml(domainGeometry3D::Model* model, const QString& fileName, int& errCode);
+    /// Reads the model file of the entry from the folder by its suffix, adds the model to the
+    /// project and applies the entry's container transformations. The model, or null.
+    domainGeometry3D::Model* loadModelFile(
+        basic::ErrorCode& error, const QString& folder, domainBim::Document* document);
+    /// Reads a VQI XML or CSV file as the project's default model, named "Default Model [file
+    /// name]" without a name; the former default model stays when nothing was read.
+    domainGeometry3D::Model* createDefaultModel(basic::ErrorCode& error, const QString& path,
+        const QString& modelId, const QString& modelName);
+    /// Writes the default model to the project model file, its north arrow container "RC1"
+    /// untransformed. 1 written, 0 no default model, below 0 failed.
+    int writeProjectModelFile(const QString& path);
+
+public slots:
+    /// Lists the message files of the messages folder anew.
+    void reloadProjectMessages();
+
+signals:
+    void projectLogMessagesChanged();
+
 private:
+    void reportMessage(const QString& line) const;
+    void reportError(const QString& line) const;
+
+    void finishModelLoad(std::unique_ptr<domainGeometry3D::Model> model, const QString& path,
+        domainBim::Document* document);
+
+    ModelFileFormats m_modelFileFormats;
+    ScriptingModel* m_scriptingModel = nullptr;
+    std::function<QDateTime()> m_clock;
+    QStringList m_messageFiles;
     RemoteData m_remoteData;
     QString m_activeMatMapping;
     xqtgl::xQGLWidgetOptions m_viewOptions;

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "orvaneCore/ModelFileFormats.h"
+
+#include "datamodelVq2/DataVq2.h"
+#include "datamodelVq2/Factory.h"
+#include "datamodelVq2/Vq2Writer.h"
+#include "domainBim/imports/ImportOptions.h"
+#include "domainGeometry3D/model/Model.h"
+
+namespace orvaneCore {
+
+void ModelFileFormats::installVq2(domainGeometry3D::Project* project)
+{
+    writeVq2 = [project](domainGeometry3D::Model* model, QDataStream& stream,
+                   basic::IProgress* progress) {
+        // Model files keep the whole model, shown or not, with its original materials.
+        datamodelVq2::Vq2Writer writer(project);
+        return writer.writeModel(model, stream, progress);
+    };
+    readVq2 = [project](basic::ErrorCode& error, const QString& path,
+                  const domainBim::ImportOptions& options, basic::IProgress* progress) {
+        datamodelVq2::Factory factory;
+        factory.options() = options;
+        datamodelVq2::DataVq2 reader(project);
+        reader.importFile(error, &factory, path, progress);
+        std::unique_ptr<domainGeometry3D::Model> model;
+        if (error.succeeded())
+            model = factory.takeModel();
+        else
+            factory.deleteModel();
+        return model;
+    };
+}
+
+} // namespace orvaneCore
