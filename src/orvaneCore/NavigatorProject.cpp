@@ -9,7 +9,9 @@
 
 #include "basic/IProgress.h"
 #include "basic/identifiers.h"
+#include "basic/IUserQuestions.h"
 #include "basic/strings.h"
+#include "basic/zipArchives.h"
 #include "domainBim/documents/Document.h"
 #include "domainBim/documents/DocumentModel.h"
 #include "domainGeometry3D/project/Project.h"
@@ -18,6 +20,8 @@
 #include "model/values/domains.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -228,6 +232,46 @@ void NavigatorProject::reloadProjectMessages()
         m_messageFiles = listMessageFiles(folder, currentDateTime().date());
     }
     emit projectLogMessagesChanged();
+}
+
+} // namespace orvaneCore
+
+namespace orvaneCore {
+
+QStringList NavigatorProject::importWebFormModuleArchive(const QString& archivePath)
+{
+    const QString folder = projectDirectory();
+    if (folder.isEmpty())
+        return QStringList();
+    QStringList written;
+    const basic::ErrorCode result = basic::extractZipArchive(archivePath,
+        folder + QStringLiteral("/orvane.modules"), nullptr, basic::ArchiveLimits(), written);
+    if (result.failed()) {
+        reportError(result.message());
+        return QStringList();
+    }
+    return written;
+}
+
+void NavigatorProject::importWebFormModule()
+{
+    if (projectDirectory().isEmpty())
+        return;
+    // The folder of the last archive, for the rest of the program's run.
+    static QString startFolder;
+    if (startFolder.isEmpty()) {
+        const QString configured = appConfig().defaultProjectDirectory();
+        startFolder = configured.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+            : configured + QLatin1Char('/');
+    }
+    const QString filter = tr("ORVANE Webform Modules (*.zip);;") + tr("All files (*.*)");
+    const QString archive
+        = basic::userQuestions().openFileName(tr("Import ORVANE Webform"), startFolder, filter);
+    if (archive.isEmpty())
+        return;
+    if (!importWebFormModuleArchive(archive).isEmpty())
+        startFolder = QFileInfo(archive).absolutePath();
 }
 
 } // namespace orvaneCore

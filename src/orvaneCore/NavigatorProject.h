@@ -195,7 +195,15 @@ public:
     /// untransformed. 1 written, 0 no default model, below 0 failed.
     int writeProjectModelFile(const QString& path);
 
+    /// Unpacks a zip archive of web-form modules into the folder "orvane.modules" beside the
+    /// project file. The paths written; empty without a project file or when the archive was
+    /// refused (an unsafe entry or a limit), which leaves the folder as it was.
+    QStringList importWebFormModuleArchive(const QString& archivePath);
+
 public slots:
+    /// Asks for a web-form module archive and unpacks it into the project's module folder;
+    /// nothing while the project has no file.
+    void importWebFormModule();
     /// Lists the message files of the messages folder anew.
     void reloadProjectMessages();
 
