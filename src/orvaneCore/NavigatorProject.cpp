@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -33,6 +34,7 @@ NavigatorProject::NavigatorProject(QObject* parent)
 {
     m_scriptingModel = new ScriptingModel(this);
     m_modelFileFormats.installVq2(geometryProject());
+    QTimer::singleShot(16, this, qOverload<>(&NavigatorProject::updateTick));
     domainGeometry3D::Project* geometry = geometryProject();
     geometry->setSceneGraphKey(versionName());
     geometry->registerSceneGraphCallbacks();
@@ -42,6 +44,10 @@ NavigatorProject::NavigatorProject(QObject* parent)
 
 NavigatorProject::~NavigatorProject()
 {
+    // The view may outlive the project; it must not keep painters that go with it.
+    for (const OverlayPainter kind : { OverlayPainter::ObjectInfoTooltips, OverlayPainter::Dimensions,
+             OverlayPainter::DocumentLabels, OverlayPainter::ResourceLabels })
+        hideOverlay(kind);
     geometryProject()->attachView(nullptr);
     m_projectObserver.reset();
 }

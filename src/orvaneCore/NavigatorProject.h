@@ -6,6 +6,7 @@
 #include "orvaneCore/TopView.h"
 
 #include "domainGeometry3D/scene/PainterOptions.h"
+#include "xqtgl/painters/IPainter.h"
 #include "xqtgl/view/ClippingOptions.h"
 #include "xqtgl/view/xQGLWidgetOptions.h"
 
@@ -21,8 +22,14 @@
 #include <memory>
 #include <vector>
 
+class QPrinter;
+
 namespace db {
 class ConnectionData;
+}
+
+namespace xqtgl {
+class IPainter;
 }
 
 namespace domainBim {
@@ -30,6 +37,7 @@ class Document;
 }
 
 namespace domainGeometry3D {
+class GeometricContainer;
 class Model;
 }
 
@@ -37,6 +45,14 @@ namespace orvaneCore {
 
 class ProjectObserver;
 class ScriptingModel;
+
+/// The optional overlay painters of the 3D view that the project shows and hides.
+enum class OverlayPainter {
+    ObjectInfoTooltips,
+    Dimensions,
+    DocumentLabels,
+    ResourceLabels,
+};
 
 /// A remote data address kept with the project and stored in the project data file.
 class RemoteData
@@ -200,7 +216,37 @@ public:
     /// refused (an unsafe entry or a limit), which leaves the folder as it was.
     QStringList importWebFormModuleArchive(const QString& archivePath);
 
+    // Services of the 3D view.
+    /// Makes an overlay painter of one kind; the two flags are the dimension painter's axis-aligned
+    /// and oriented boxes. The painter modules install theirs; without one the kind is not shown.
+    using OverlayPainterFactory
+        = std::function<std::unique_ptr<xqtgl::IPainter>(bool showAABB, bool showOOBB)>;
+    void setOverlayPainterFactory(OverlayPainter kind, const OverlayPainterFactory& factory);
+    /// The shown painter of the kind; null while it is hidden.
+    xqtgl::IPainter* overlayPainter(OverlayPainter kind) const;
+    void setObjectInfoTooltipVisible(bool visible);
+    void hideObjectInfoTooltip();
+    /// Shows the dimensions painter with the flags; a shown one keeps its flags.
+    void showDimensions(bool showAABB, bool showOOBB);
+    void hideDimensions();
+    void setDocumentTooltipsVisible(bool visible);
+    void hideDocumentTooltips();
+    void setResourceTooltipsVisible(bool visible);
+    void hideResourceTooltips();
+    /// The north arrow: the root container "RC1" of the default model; nothing without one.
+    void setNorthArrowVisible(bool visible);
+    void moveNorthArrow(const geometry3D::Point& position);
+    void rotateNorthArrow(double radians);
+
 public slots:
+    /// One tick of the domains and the view, about every 16 ms from construction on.
+    void updateTick();
+    /// Prints the current 3D view image on one page, fitted to it.
+    void printView(QPrinter* printer);
+    /// Places the north arrow after the view options.
+    void onGlWidgetOptionsChanged(xqtgl::xQGLWidgetOptions* options);
+    /// Turns the north arrow after the rotation of the project's location.
+    void onLocationChanged();
     /// Asks for a web-form module archive and unpacks it into the project's module folder;
     /// nothing while the project has no file.
     void importWebFormModule();
@@ -209,8 +255,22 @@ public slots:
 
 signals:
     void projectLogMessagesChanged();
+    void objectInfoTooltipVisibilityChanged();
+    void docTooltipVisibilityChanged();
+    void resTooltipVisibilityChanged();
 
 private:
+    struct OverlaySlot
+    {
+        OverlayPainterFactory factory;
+        std::unique_ptr<xqtgl::IPainter> painter;
+    };
+    OverlaySlot& overlaySlot(OverlayPainter kind);
+    /// Shows the kind's painter when it is hidden; true when it was made.
+    bool showOverlay(OverlayPainter kind, bool showAABB = false, bool showOOBB = false);
+    /// Hides the kind's painter when it is shown; true when it was.
+    bool hideOverlay(OverlayPainter kind);
+    domainGeometry3D::GeometricContainer* northArrow() const;
     void reportMessage(const QString& line) const;
     void reportError(const QString& line) const;
 
@@ -218,6 +278,7 @@ private:
         domainBim::Document* document);
 
     ModelFileFormats m_modelFileFormats;
+    OverlaySlot m_overlays[4];
     ScriptingModel* m_scriptingModel = nullptr;
     std::function<QDateTime()> m_clock;
     QStringList m_messageFiles;

@@ -1,7 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "orvaneCore/NavigatorProject.h"
 #include "orvaneCore/pinPlacement.h"
 #include "orvaneCore/viewPrinting.h"
 
+#include "domainGeometry3D/containers/GenericElement.h"
+#include "domainGeometry3D/containers/GeometricContainer.h"
+#include "domainGeometry3D/containers/ModelRootContainer.h"
+#include "domainGeometry3D/model/Model.h"
+#include "domainGeometry3D/project/Project.h"
+#include "domainGeometry3D/scene/SceneGraph.h"
+#include "xqtgl/painters/IPainter.h"
+
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <cmath>
@@ -18,7 +28,39 @@ private slots:
     void pinPostFollowsTiltedNormal();
     void printedImageFitsPage_data();
     void printedImageFitsPage();
+    void overlayPainterShownOnce();
+    void dimensionsKeepTheirFlags();
+    void northArrowNeedsItsContainer();
+    void northArrowKeepsProtection();
+    void northArrowMovesAndTurnsOnlyOnChange();
 };
+
+namespace {
+
+struct CountingPainter : xqtgl::IPainter
+{
+    explicit CountingPainter(bool aabb = false, bool oobb = false)
+        : aabb(aabb)
+        , oobb(oobb)
+    { }
+    void paint(xqtgl::xQGLWidget*, QPainter*) override { }
+    bool aabb;
+    bool oobb;
+};
+
+// A default model with the north arrow container "RC1" holding one element.
+domainGeometry3D::GenericElement* addNorthArrow(orvaneCore::NavigatorProject& project)
+{
+    auto* model = new domainGeometry3D::Model(QStringLiteral("default"));
+    auto* arrow = new domainGeometry3D::GeometricContainer(model->modelRoot(), "RC1", "NorthArrow");
+    model->repository().addElement(arrow);
+    auto* element = new domainGeometry3D::GenericElement(arrow, "arrow-1", "Arrow");
+    model->repository().addElement(element);
+    project.geometryProject()->setDefaultModel(model);
+    return element;
+}
+
+} // namespace
 
 using geometry3D::Point;
 
@@ -101,6 +143,100 @@ void TestViewServices::printedImageFitsPage()
     QFETCH(QSize, page);
     QFETCH(QSize, image);
     QTEST(orvaneCore::printTargetRect(page, image), "target");
+}
+
+void TestViewServices::overlayPainterShownOnce()
+{
+    orvaneCore::NavigatorProject project;
+    int made = 0;
+    project.setOverlayPainterFactory(orvaneCore::OverlayPainter::ObjectInfoTooltips,
+        [&made](bool, bool) {
+            ++made;
+            return std::make_unique<CountingPainter>();
+        });
+    QSignalSpy changed(&project, &orvaneCore::NavigatorProject::objectInfoTooltipVisibilityChanged);
+    project.hideObjectInfoTooltip();
+    QCOMPARE(changed.count(), 0);
+    project.setObjectInfoTooltipVisible(true);
+    project.setObjectInfoTooltipVisible(true);
+    QCOMPARE(made, 1);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(project.overlayPainter(orvaneCore::OverlayPainter::ObjectInfoTooltips));
+    project.setObjectInfoTooltipVisible(false);
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(!project.overlayPainter(orvaneCore::OverlayPainter::ObjectInfoTooltips));
+    // A kind without a painter module shows nothing and says nothing.
+    QSignalSpy documents(&project, &orvaneCore::NavigatorProject::docTooltipVisibilityChanged);
+    project.setDocumentTooltipsVisible(true);
+    QCOMPARE(documents.count(), 0);
+}
+
+void TestViewServices::dimensionsKeepTheirFlags()
+{
+    orvaneCore::NavigatorProject project;
+    project.setOverlayPainterFactory(orvaneCore::OverlayPainter::Dimensions,
+        [](bool aabb, bool oobb) { return std::make_unique<CountingPainter>(aabb, oobb); });
+    project.showDimensions(true, false);
+    project.showDimensions(false, true);
+    auto* painter = static_cast<CountingPainter*>(
+        project.overlayPainter(orvaneCore::OverlayPainter::Dimensions));
+    QVERIFY(painter);
+    QVERIFY(painter->aabb);
+    QVERIFY(!painter->oobb);
+    project.hideDimensions();
+    QVERIFY(!project.overlayPainter(orvaneCore::OverlayPainter::Dimensions));
+}
+
+void TestViewServices::northArrowNeedsItsContainer()
+{
+    domainGeometry3D::SceneGraph scene;
+    domainGeometry3D::SceneGraph::setInstance(&scene);
+    orvaneCore::NavigatorProject project;
+    // Without a default model nothing happens.
+    project.moveNorthArrow(Point(5, 5, 0));
+    project.setNorthArrowVisible(false);
+    auto* model = new domainGeometry3D::Model(QStringLiteral("default"));
+    auto* other = new domainGeometry3D::GeometricContainer(model->modelRoot(), "RC2", "Other");
+    model->repository().addElement(other);
+    project.geometryProject()->setDefaultModel(model);
+    project.moveNorthArrow(Point(5, 5, 0));
+    project.rotateNorthArrow(0.5);
+    QVERIFY(!model->hasContainerTransformation(other));
+}
+
+void TestViewServices::northArrowKeepsProtection()
+{
+    domainGeometry3D::SceneGraph scene;
+    domainGeometry3D::SceneGraph::setInstance(&scene);
+    orvaneCore::NavigatorProject project;
+    domainGeometry3D::GenericElement* element = addNorthArrow(project);
+    const std::uint32_t entry = element->sceneEntry();
+    QVERIFY(scene.isValidEntry(entry));
+    QVERIFY(scene.entryFlags(entry) & domainGeometry3D::SceneGraph::Fixed);
+    project.setNorthArrowVisible(false);
+    QVERIFY(!(scene.entryFlags(entry) & domainGeometry3D::SceneGraph::Shown));
+    QVERIFY(scene.entryFlags(entry) & domainGeometry3D::SceneGraph::Fixed);
+    project.setNorthArrowVisible(true);
+    QVERIFY(scene.entryFlags(entry) & domainGeometry3D::SceneGraph::Shown);
+    QVERIFY(scene.entryFlags(entry) & domainGeometry3D::SceneGraph::Fixed);
+}
+
+void TestViewServices::northArrowMovesAndTurnsOnlyOnChange()
+{
+    domainGeometry3D::SceneGraph scene;
+    domainGeometry3D::SceneGraph::setInstance(&scene);
+    orvaneCore::NavigatorProject project;
+    addNorthArrow(project);
+    domainGeometry3D::Model* model = project.geometryProject()->defaultModel();
+    domainGeometry3D::GeometricContainer* arrow = model->rootContainerById("RC1");
+    project.moveNorthArrow(Point(10, 20, 0));
+    QCOMPARE(model->containerTransformation(arrow).translation, Point(10, 20, 0));
+    project.rotateNorthArrow(M_PI / 2);
+    const geometry3D::STR turned = model->containerTransformation(arrow);
+    QCOMPARE(turned.centre, Point(10, 20, 0));
+    QVERIFY(std::abs(turned.rotation(0, 1) - 1.0) < 1e-12);
+    QVERIFY(std::abs(turned.rotation(1, 0) + 1.0) < 1e-12);
+    QCOMPARE(turned.rotation(2, 2), 1.0);
 }
 
 QTEST_MAIN(TestViewServices)
