@@ -5,6 +5,7 @@
 #include "orvaneCore/ProjectBase.h"
 #include "orvaneCore/TopView.h"
 
+#include "domainGeometry3D/model/Model.h"
 #include "domainGeometry3D/scene/PainterOptions.h"
 #include "xqtgl/painters/IPainter.h"
 #include "xqtgl/view/ClippingOptions.h"
@@ -39,12 +40,18 @@ class Document;
 namespace domainGeometry3D {
 class GeometricContainer;
 class Model;
+class Surface;
+}
+
+namespace model {
+class IObject;
 }
 
 namespace orvaneCore {
 
 class ProjectObserver;
 class ScriptingModel;
+struct CreateObjectOptions;
 
 /// The optional overlay painters of the 3D view that the project shows and hides.
 enum class OverlayPainter {
@@ -216,6 +223,25 @@ public:
     /// refused (an unsafe entry or a limit), which leaves the folder as it was.
     QStringList importWebFormModuleArchive(const QString& archivePath);
 
+    // Pins placed on surfaces.
+    /// Reads the pin and cube templates from their resources (or the given paths); a missing
+    /// one leaves the template of that kind as it was.
+    void loadPinModels(const QString& pinPath = QString(), const QString& cubePath = QString());
+    /// The template models of the two kinds (0 pin, 1 cube); null when not loaded.
+    domainGeometry3D::Model* pinTemplateModel(int type) const;
+    /// Places a pin on the one selected surface for each target container, in its model.
+    /// Status 1 done (also when no pin could be made), -1 more than one element selected, -2
+    /// none. The number of pins made.
+    int createPins(const QList<model::IObject*>& targets, const geometry3D::Point& point,
+        const CreateObjectOptions& options, QList<model::IObject*>& created, int& status);
+    /// One pin on the surface at the point, below the container of the model; null when none
+    /// can be made (no surface, an unknown type or template, no material).
+    domainGeometry3D::Surface* createPin(const geometry3D::Point& point,
+        domainGeometry3D::Surface* surface, domainGeometry3D::GeometricContainer* container,
+        domainGeometry3D::Model* model, const CreateObjectOptions& options);
+    /// The IDs of the pins made, in order.
+    QStringList& createdPins() { return m_createdPins; }
+
     // Services of the 3D view.
     /// Makes an overlay painter of one kind; the two flags are the dimension painter's axis-aligned
     /// and oriented boxes. The painter modules install theirs; without one the kind is not shown.
@@ -243,6 +269,8 @@ public slots:
     void updateTick();
     /// Prints the current 3D view image on one page, fitted to it.
     void printView(QPrinter* printer);
+    /// Gives every geometric element that is not locked its initial material back.
+    void __resetMaterials();
     /// Places the north arrow after the view options.
     void onGlWidgetOptionsChanged(xqtgl::xQGLWidgetOptions* options);
     /// Turns the north arrow after the rotation of the project's location.
@@ -279,6 +307,8 @@ private:
 
     ModelFileFormats m_modelFileFormats;
     OverlaySlot m_overlays[4];
+    std::unique_ptr<domainGeometry3D::Model> m_pinTemplates[2];
+    QStringList m_createdPins;
     ScriptingModel* m_scriptingModel = nullptr;
     std::function<QDateTime()> m_clock;
     QStringList m_messageFiles;
