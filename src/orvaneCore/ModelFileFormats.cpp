@@ -4,6 +4,8 @@
 #include "datamodelVq2/DataVq2.h"
 #include "datamodelVq2/Factory.h"
 #include "datamodelVq2/Vq2Writer.h"
+#include "datamodelVqi/DataVqi.h"
+#include "datamodelVqi/FactoryBase.h"
 #include "domainBim/imports/ImportOptions.h"
 #include "domainGeometry3D/model/Model.h"
 
@@ -23,6 +25,24 @@ void ModelFileFormats::installVq2(domainGeometry3D::Project* project)
         factory.options() = options;
         datamodelVq2::DataVq2 reader(project);
         reader.importFile(error, &factory, path, progress);
+        std::unique_ptr<domainGeometry3D::Model> model;
+        if (error.succeeded())
+            model = factory.takeModel();
+        else
+            factory.deleteModel();
+        return model;
+    };
+}
+
+void ModelFileFormats::installVqiXmlReader(
+    model::IGlobalProject* project, domainGeometry3D::Project* geometry)
+{
+    readVqiXml = [project, geometry](basic::ErrorCode& error, const QString& path,
+                     const domainBim::ImportOptions& options, basic::IProgress* progress) {
+        datamodelVqi::FactoryBase factory;
+        factory.options() = options;
+        datamodelVqi::DataVqi reader(project, geometry);
+        error = reader.importFile(&factory, path, progress);
         std::unique_ptr<domainGeometry3D::Model> model;
         if (error.succeeded())
             model = factory.takeModel();

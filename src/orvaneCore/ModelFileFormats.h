@@ -19,6 +19,10 @@ namespace domainBim {
 class ImportOptions;
 }
 
+namespace model {
+class IGlobalProject;
+}
+
 namespace domainGeometry3D {
 class Model;
 class Project;
@@ -28,8 +32,8 @@ namespace orvaneCore {
 
 /// The writers and readers of the model file formats that the project keeps its models in,
 /// by suffix. A format whose module is not part of the build has no entry; the project then
-/// reports the file as not written or not read. The project installs the VQ2 pair itself;
-/// tests put fakes in.
+/// reports the file as not written or not read. The project installs the VQ2 pair and the VQI
+/// XML reader itself; tests put fakes in.
 struct ModelFileFormats
 {
     /// Writes the model into the stream; false when it did not write a complete model.
@@ -53,6 +57,8 @@ struct ModelFileFormats
 
     /// The VQ2 writer and reader for models of the geometry project (not owned).
     void installVq2(domainGeometry3D::Project* project);
+    /// The VQI XML reader for models of the project (neither owned).
+    void installVqiXmlReader(model::IGlobalProject* project, domainGeometry3D::Project* geometry);
 };
 
 } // namespace orvaneCore

@@ -6,6 +6,7 @@
 #include "basic/IProgress.h"
 #include "basic/files.h"
 #include "basic/strings.h"
+#include "datamodelVqi/DataVqi.h"
 #include "domainBim/documents/Document.h"
 #include "domainBim/documents/DocumentModel.h"
 #include "domainBim/imports/ImportOptions.h"
@@ -17,7 +18,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -275,12 +275,8 @@ void NavigatorProject::finishModelLoad(std::unique_ptr<domainGeometry3D::Model> 
     if (!document->containerTransforms.isEmpty()) {
         reportMessage(tr("Applying transformations ..."));
         const QFileInfo info(path);
-        // VQI XML files written by older versions give container IDs a file-derived suffix.
-        const QString idSuffix = QLatin1Char('-')
-            + QString::fromLatin1(QCryptographicHash::hash(info.completeBaseName().toLatin1(),
-                QCryptographicHash::Md5)
-                                      .toHex())
-            + QStringLiteral("0vq0");
+        // The VQI XML reader gives root container IDs a file-derived suffix.
+        const QString idSuffix = datamodelVqi::fileIdSuffix(path);
         for (auto it = document->containerTransforms.cbegin();
              it != document->containerTransforms.cend(); ++it) {
             domainGeometry3D::GeometricContainer* container = loaded->rootContainerById(it.key());

@@ -3,6 +3,8 @@
 
 #include "support/RecordingProgress.h"
 
+#include "basic/strings.h"
+
 #include "domainBim/documents/Document.h"
 #include "domainBim/documents/DocumentModel.h"
 #include "domainBim/domains/DomainGeometry.h"
@@ -36,6 +38,7 @@ private slots:
     void loadReappliesTransformations_data();
     void loadReappliesTransformations();
     void defaultModelFromFile();
+    void defaultModelThroughVqiReader();
     void projectModelFileKeepsNorthArrowAtHome();
 };
 
@@ -303,6 +306,18 @@ void TestModelFiles::defaultModelFromFile()
     fail = true;
     QVERIFY(!project.createDefaultModel(error, path, QString(), QStringLiteral("x")));
     QCOMPARE(error.code, -2);
+    QCOMPARE(project.geometryProject()->defaultModel(), model);
+}
+
+void TestModelFiles::defaultModelThroughVqiReader()
+{
+    orvaneCore::NavigatorProject project;
+    basic::ErrorCode error;
+    domainGeometry3D::Model* model = project.createDefaultModel(
+        error, QFINDTESTDATA("data/material-colorscheme.vqixml"), QString(), QString());
+    QVERIFY2(model, qPrintable(error.message()));
+    QCOMPARE(model->name(), QStringLiteral("Default Model [material-colorscheme.vqixml]"));
+    QCOMPARE(model->metaData().importedBy(), basic::userName());
     QCOMPARE(project.geometryProject()->defaultModel(), model);
 }
 
