@@ -11,6 +11,21 @@
 
 namespace orvaneCore {
 
+namespace {
+
+// Factories never delete their model themselves: the caller takes it after a read that
+// succeeded, and a failed read's half-made model goes here.
+std::unique_ptr<domainGeometry3D::Model> modelOfRead(
+    domainBim::FactoryGeometry& factory, const basic::ErrorCode& result)
+{
+    if (result.succeeded())
+        return factory.takeModel();
+    factory.deleteModel();
+    return nullptr;
+}
+
+} // namespace
+
 void ModelFileFormats::installVq2(domainGeometry3D::Project* project)
 {
     writeVq2 = [project](domainGeometry3D::Model* model, QDataStream& stream,
@@ -25,12 +40,7 @@ void ModelFileFormats::installVq2(domainGeometry3D::Project* project)
         factory.options() = options;
         datamodelVq2::DataVq2 reader(project);
         reader.importFile(error, &factory, path, progress);
-        std::unique_ptr<domainGeometry3D::Model> model;
-        if (error.succeeded())
-            model = factory.takeModel();
-        else
-            factory.deleteModel();
-        return model;
+        return modelOfRead(factory, error);
     };
 }
 
@@ -43,12 +53,7 @@ void ModelFileFormats::installVqiXmlReader(
         factory.options() = options;
         datamodelVqi::DataVqi reader(project, geometry);
         error = reader.importFile(&factory, path, progress);
-        std::unique_ptr<domainGeometry3D::Model> model;
-        if (error.succeeded())
-            model = factory.takeModel();
-        else
-            factory.deleteModel();
-        return model;
+        return modelOfRead(factory, error);
     };
 }
 
