@@ -2,10 +2,13 @@
 #include "datamodelVqi/DataVqi.h"
 
 #include "datamodelVqi/FactoryBase.h"
+#include "datamodelVqi/VqiPropertySectionReader.h"
 #include "datamodelVqi/vqiXmlNames.h"
 
 #include "domainGeometry3D/model/Model.h"
+#include "model/xml/modelXmlNames.h"
 #include "model/xml/repositoryXml.h"
+#include "model/xml/xmlReading.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -108,6 +111,9 @@ bool DataVqi::importFileVQIXML(const QString& fileName)
                 readContext(reader);
             } else if (name == xml::idMapping) {
                 readIdMapping(reader);
+            } else if (name == model::xml::propertySection) {
+                VqiPropertySectionReader(this).readPropertySection(
+                    reader, model::xmlAttribute(reader, model::xml::version));
             } else if (name == xml::content || name == xml::objectSection
                 || name == xml::extendedObjectSection || name == xml::objectDataSection
                 || name == xml::topologySection) {
