@@ -5,6 +5,7 @@
 #include "datamodelVqi/VqiPropertySectionReader.h"
 #include "datamodelVqi/vqiXmlNames.h"
 
+#include "domainBim/project/BimProject.h"
 #include "domainGeometry3D/model/Model.h"
 #include "model/xml/modelXmlNames.h"
 #include "model/xml/repositoryXml.h"
@@ -221,6 +222,11 @@ void DataVqi::readContext(QXmlStreamReader& reader)
     data.setExportFormatVersion(text(xml::vqiVersion));
     data.setImported(QDateTime::currentDateTime());
     data.setImportedBy(m_factory->options().userName);
+}
+
+domainBim::BimProject* DataVqi::bimProject() const
+{
+    return dynamic_cast<domainBim::BimProject*>(m_project);
 }
 
 void DataVqi::selectRootTransformation(domainGeometry3D::GeometricContainer* root)

@@ -91,6 +91,8 @@ public:
     QSet<QString>& skippedIds() { return m_skippedIds; }
 
     QString fileName() const override { return m_fileName; }
+    /// The project, when it is a BIM project.
+    domainBim::BimProject* bimProject() const override;
     qint64 fileSize() const { return m_fileSize; }
     FactoryBase* importFactory() const { return m_factory; }
     model::IGlobalProject* project() const { return m_project; }

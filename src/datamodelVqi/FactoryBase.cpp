@@ -4,6 +4,10 @@
 #include "datamodelVqi/IObjectProvider.h"
 
 #include "domainBim/imports/geometryFactoryHelpers.h"
+#include "domainBim/project/BimProject.h"
+#include "domainBuildingStructure/BuildingStructureElement.h"
+#include "domainBuildingStructure/BuildingStructureModel.h"
+#include "domainBuildingStructure/BuildingStructureProject.h"
 #include "domainGeometry3D/alignments/ObjectAlignment.h"
 #include "domainGeometry3D/containers/GenericElement.h"
 #include "domainGeometry3D/containers/GeometricContainer.h"
@@ -15,10 +19,12 @@
 #include "domainGeometry3D/project/Project.h"
 #include "domainGeometry3D/surfaces/Surface.h"
 #include "domainGeometry3D/texts/ObjectText.h"
+#include "model/links/ObjectToObjectSet.h"
 #include "model/objects/Element.h"
 #include "model/repository/treeWalks.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSet>
 #include <QtDebug>
 
@@ -35,6 +41,10 @@ namespace {
 
 /// Progress of the geometry update is reported every this many objects.
 constexpr int progressStep = 50;
+/// The type of the building-structure elements that VQI files describe.
+constexpr int buildingStructureElementType = 6;
+const QString buildingStructureIdPrefix = QStringLiteral("bs::");
+const QString linkCreator = QStringLiteral("Vqixml-Import");
 /// Tolerance of numeric comparisons in the import rules.
 constexpr double ruleTolerance = 1e-4;
 
@@ -228,6 +238,23 @@ domainGeometry3D::ObjectAlignment* FactoryBase::createObjectAlignment(
     return createElement<domainGeometry3D::ObjectAlignment>(parent, id, name, true);
 }
 
+domainBuildingStructure::BuildingStructureElement* FactoryBase::createBuildingStructureElement(
+    model::IContainer* parent, const QString& id, const QString& name)
+{
+    if (!model())
+        beginModel();
+    domainBim::BimProject* project = m_provider ? m_provider->bimProject() : nullptr;
+    domainBuildingStructure::BuildingStructureProject* structure
+        = project ? project->buildingStructureProject() : nullptr;
+    if (!structure)
+        return nullptr;
+    domainBuildingStructure::BuildingStructureElement* element = structure->createElement(
+        buildingStructureElementType,
+        dynamic_cast<domainBuildingStructure::BuildingStructureElement*>(parent), id, name);
+    registerObject(element);
+    return element;
+}
+
 Material* FactoryBase::createMaterial(const QString& id, const QString& name)
 {
     if (!model())
@@ -345,8 +372,13 @@ void FactoryBase::finishModel()
     if (options().removeEmptyContainers) {
         domainBim::removeEmptyContainers(
             *model(), [this](const QString& line) { message(line); },
-            [this](GeometricContainer* container) { forgetEverywhere(container); });
+            [this](GeometricContainer* container) {
+                if (m_provider && m_provider->buildingStructureModel())
+                    m_provider->heightReferences().remove(container->id());
+                forgetEverywhere(container);
+            });
     }
+    linkToBuildingStructure();
     const QList<model::Element*> objects = m_objects.values();
     const int total = objects.size();
     message(translated("Updating Geometry (%1 Objects) ...").arg(total));
@@ -356,6 +388,31 @@ void FactoryBase::finishModel()
         updateGeometry(objects.at(i));
     }
     setProgress(1.0);
+}
+
+void FactoryBase::linkToBuildingStructure()
+{
+    domainBuildingStructure::BuildingStructureModel* structureModel
+        = m_provider ? m_provider->buildingStructureModel() : nullptr;
+    if (!structureModel)
+        return;
+    message(translated("Linking Objects to Building Structure ..."));
+    domainBim::BimProject* project = m_provider->bimProject();
+    domainBuildingStructure::BuildingStructureProject* structure
+        = project ? project->buildingStructureProject() : nullptr;
+    const QMap<QString, HeightReference>& references = m_provider->heightReferences();
+    const QDateTime now = QDateTime::currentDateTime();
+    const model::Repository& elements = structureModel->repository();
+    for (auto it = references.cbegin(); structure && it != references.cend(); ++it) {
+        model::Element* object = findObject(it.key());
+        if (!object)
+            continue;
+        if (model::Element* lower = elements.findElement(buildingStructureIdPrefix + it->lower))
+            structure->linkSet()->addLink(lower, object, linkCreator, now);
+        if (model::Element* upper = elements.findElement(buildingStructureIdPrefix + it->upper))
+            structure->secondLinkSet()->addLink(upper, object, linkCreator, now);
+    }
+    message(translated("%1 Objects linked.").arg(references.size()));
 }
 
 void FactoryBase::resolveOpeningsAndParts()

@@ -26,6 +26,10 @@ class ObjectText;
 class Surface;
 } // namespace domainGeometry3D
 
+namespace domainBuildingStructure {
+class BuildingStructureElement;
+}
+
 namespace datamodelVqi {
 
 class IObjectProvider;
@@ -79,6 +83,11 @@ public:
         model::IContainer* parent, const QString& id, const QString& name);
     virtual domainGeometry3D::ObjectAlignment* createObjectAlignment(
         model::IContainer* parent, const QString& id, const QString& name);
+    /// An element of type 6 below the parent, made by the building-structure project of the
+    /// provider's BIM project; null without such a project or when the parent is no element of
+    /// its building structures.
+    virtual domainBuildingStructure::BuildingStructureElement* createBuildingStructureElement(
+        model::IContainer* parent, const QString& id, const QString& name);
 
     /// Gives the element the material; for null, the default material of the element's kind,
     /// whose colours are set again on every use.
@@ -110,8 +119,9 @@ public:
     bool isOpening(domainGeometry3D::Surface* surface) const;
     bool isCutPart(domainGeometry3D::Surface* surface) const;
 
-    /// At the end of the objects: removes empty containers when the options ask for it, then
-    /// updates the geometry of every object made.
+    /// At the end of the objects: removes empty containers when the options ask for it, links
+    /// the objects to the building structure that the provider's topology names, then updates
+    /// the geometry of every object made.
     void finishModel();
     /// Attaches each opening to its host surface and makes each cut part a part of its host; a
     /// host that is missing, not a surface or the element itself leaves the entry unattached.
@@ -141,6 +151,9 @@ private:
     template <typename T> T* replaceSurface(domainGeometry3D::Surface* surface);
     /// Drops the object from every table, so that nothing resolved later reaches it.
     void forgetEverywhere(model::Element* object);
+    /// Links every object of the provider's height references to its lower element in the
+    /// building-structure project's link set and to its upper one in its second link set.
+    void linkToBuildingStructure();
     void message(const QString& line) const;
     void setProgress(double fraction) const;
     QString filePrefix() const;

@@ -4,6 +4,7 @@
 #include "basic/IProgressDelegate.h"
 #include "model/objects/IdReplacementMap.h"
 
+#include <QMap>
 #include <QString>
 
 namespace model {
@@ -14,9 +15,24 @@ namespace domainGeometry3D {
 class Project;
 }
 
+namespace domainBim {
+class BimProject;
+}
+
+namespace domainBuildingStructure {
+class BuildingStructureModel;
+}
+
 namespace datamodelVqi {
 
 class FactoryBase;
+
+/// The building-structure elements (by their IDs in the file) that an object lies between.
+struct HeightReference
+{
+    QString lower;
+    QString upper;
+};
 
 /// What the readers of the program's own model files (VQI and VQ2) give their import factory
 /// and section readers: the progress delegate of the running import, the ID replacement map of
@@ -49,8 +65,28 @@ public:
     model::IdReplacementMap& idReplacementMap() { return m_idReplacements; }
     const model::IdReplacementMap& idReplacementMap() const { return m_idReplacements; }
 
+    /// The project into whose building structure the import creates elements; null by default.
+    virtual domainBim::BimProject* bimProject() const { return nullptr; }
+
+    /// The building structure that the file's topology describes; null when it has none. Not
+    /// owned.
+    domainBuildingStructure::BuildingStructureModel* buildingStructureModel() const
+    {
+        return m_buildingStructureModel;
+    }
+    void setBuildingStructureModel(domainBuildingStructure::BuildingStructureModel* model)
+    {
+        m_buildingStructureModel = model;
+    }
+    /// By object ID, the building-structure elements the object lies between, as the file's
+    /// topology names them; the factory links them when it finishes the model.
+    QMap<QString, HeightReference>& heightReferences() { return m_heightReferences; }
+    const QMap<QString, HeightReference>& heightReferences() const { return m_heightReferences; }
+
 private:
     domainGeometry3D::Project* m_project;
+    domainBuildingStructure::BuildingStructureModel* m_buildingStructureModel = nullptr;
+    QMap<QString, HeightReference> m_heightReferences;
     FactoryBase* m_factory = nullptr;
     model::IdReplacementMap m_idReplacements;
 };

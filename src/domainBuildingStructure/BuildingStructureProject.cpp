@@ -4,6 +4,7 @@
 #include "basic/identifiers.h"
 #include "domainBuildingStructure/BuildingStructureElement.h"
 #include "domainBuildingStructure/BuildingStructureModel.h"
+#include "model/links/ObjectToObjectSet.h"
 #include "model/values/domains.h"
 
 #include <QXmlStreamWriter>
@@ -30,6 +31,7 @@ BuildingStructureProject::BuildingStructureProject(model::IGlobalProject* global
     : model::SimpleProject(model::DomainBuilding, globalProject,
         QStringLiteral("Building Structure Project"), projectTexts(), parent)
     , m_geometryProject(geometryProject)
+    , m_secondLinkSet(std::make_unique<model::ObjectToObjectSet>())
 { }
 
 BuildingStructureProject::~BuildingStructureProject() = default;

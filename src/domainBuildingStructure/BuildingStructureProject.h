@@ -3,7 +3,13 @@
 
 #include "model/project/SimpleProject.h"
 
+#include <memory>
+
 class QXmlStreamWriter;
+
+namespace model {
+class ObjectToObjectSet;
+}
 
 namespace domainGeometry3D {
 class Project;
@@ -40,9 +46,13 @@ public:
         int& code, QXmlStreamWriter& writer, const BuildingStructureProject& project);
 
     domainGeometry3D::Project* geometryProject() const { return m_geometryProject; }
+    /// Links of building objects to a second element each (the upper height reference of an
+    /// object whose lower one is linked in linkSet()).
+    model::ObjectToObjectSet* secondLinkSet() const { return m_secondLinkSet.get(); }
 
 private:
     domainGeometry3D::Project* m_geometryProject;
+    std::unique_ptr<model::ObjectToObjectSet> m_secondLinkSet;
 };
 
 } // namespace domainBuildingStructure
