@@ -15,6 +15,10 @@ namespace basic {
 class IProgress;
 }
 
+namespace domainActivities {
+class TaskModel;
+}
+
 namespace domainBim {
 class ImportOptions;
 }
@@ -47,6 +51,13 @@ struct ModelFileFormats
     using Reader = std::function<std::unique_ptr<domainGeometry3D::Model>(basic::ErrorCode& error,
         const QString& path, const domainBim::ImportOptions& options, basic::IProgress* progress)>;
 
+    /// Writes the schedule, or its activity mapping, as one XML document; false on failure.
+    using ScheduleWriter = std::function<bool(domainActivities::TaskModel* model,
+        QXmlStreamWriter& writer, basic::IProgress* progress)>;
+    /// Writes the geometry project's object relations as one XML document; false on failure.
+    using RelationsWriter
+        = std::function<bool(QXmlStreamWriter& writer, basic::IProgress* progress)>;
+
     BinaryWriter writeVqb;
     BinaryWriter writeVq2;
     XmlWriter writeVqiXml;
@@ -54,6 +65,9 @@ struct ModelFileFormats
     Reader readVqiCsv;
     Reader readVqb;
     Reader readVq2;
+    ScheduleWriter writeSchedule;
+    ScheduleWriter writeActivityMapping;
+    RelationsWriter writeObjectRelations;
 
     /// The VQ2 writer and reader for models of the geometry project (not owned).
     void installVq2(domainGeometry3D::Project* project);

@@ -13,6 +13,8 @@
 
 #include "db/ConnectionData.h"
 
+#include "basic/Email.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
@@ -31,6 +33,10 @@ class ConnectionData;
 
 namespace xqtgl {
 class IPainter;
+}
+
+namespace domainActivities {
+class TaskModel;
 }
 
 namespace domainBim {
@@ -218,6 +224,32 @@ public:
     /// untransformed. 1 written, 0 no default model, below 0 failed.
     int writeProjectModelFile(const QString& path);
 
+    // Schedule files, relation files and the location file written with the models. Each
+    // writer gives 1 written, 2 unchanged, 0 nothing to do, -1 failed, and the earlier file
+    // stays when a write fails.
+    /// Names every schedule's file before a save: the complete base name of its file (or of its
+    /// source file without one) + ".tsxml"; the next free name when another model of the
+    /// project uses that one. A schedule kept in the relational store keeps "tsdb" only while
+    /// the store is connected. Nothing is marked for writing.
+    void assignScheduleFileNames();
+    /// Writes the schedule's file into the folder when it changed; the change state is reset
+    /// only after a complete write.
+    int writeScheduleModelFile(domainActivities::TaskModel* model, const QString& folder);
+    /// Writes the schedule's activity mapping beside its file (".tsmap"), changed or not.
+    int writeScheduleRelations(domainActivities::TaskModel* model, const QString& folder);
+    /// Writes the object relations of the geometry project; reports no status line of its own.
+    int writeObjectRelations(const QString& path);
+    /// Writes the project's location with the 3D view's scene box as its box.
+    int writeProjectLocation(const QString& path);
+    /// Reads the location file into a copy of the project's location, which replaces it only
+    /// when the whole file was read.
+    void readLocation(const QString& path);
+
+    /// Takes the configuration over and sets the e-mail sender up from its mail settings.
+    void setApplicationConfig(const AppConfig& config) override;
+    /// The mail program set up from the configuration; its recipient is empty.
+    const basic::Email& emailSender() const { return m_emailSender; }
+
     /// Unpacks a zip archive of web-form modules into the folder "orvane.modules" beside the
     /// project file. The paths written; empty without a project file or when the archive was
     /// refused (an unsafe entry or a limit), which leaves the folder as it was.
@@ -280,6 +312,9 @@ public slots:
     void importWebFormModule();
     /// Lists the message files of the messages folder anew.
     void reloadProjectMessages();
+    /// The visibility in the view changed: the colour schemes count their visible elements
+    /// again before they are drawn.
+    void visibilityChanged();
 
 signals:
     void projectLogMessagesChanged();
@@ -301,11 +336,14 @@ private:
     domainGeometry3D::GeometricContainer* northArrow() const;
     void reportMessage(const QString& line) const;
     void reportError(const QString& line) const;
+    /// Appends the status mark of a write result to the line and reports it; the result.
+    int reportWriteStatus(const QString& line, int result) const;
 
     void finishModelLoad(std::unique_ptr<domainGeometry3D::Model> model, const QString& path,
         domainBim::Document* document);
 
     ModelFileFormats m_modelFileFormats;
+    basic::Email m_emailSender;
     OverlaySlot m_overlays[4];
     std::unique_ptr<domainGeometry3D::Model> m_pinTemplates[2];
     QStringList m_createdPins;

@@ -7,7 +7,10 @@
 #include "basic/files.h"
 #include "basic/strings.h"
 #include "datamodelVqi/DataVqi.h"
+#include "domainActivities/ActivityProject.h"
+#include "domainActivities/TaskModel.h"
 #include "domainBim/documents/Document.h"
+#include "domainBim/domains/DomainActivities.h"
 #include "domainBim/documents/DocumentModel.h"
 #include "domainBim/imports/ImportOptions.h"
 #include "domainGeometry3D/containers/GeometricContainer.h"
@@ -53,8 +56,9 @@ void applyTransformations(domainGeometry3D::Model& model,
         model.transformContainer(it.key(), it.value());
 }
 
-basic::ErrorCode writeXmlModelFile(const QString& path, domainGeometry3D::Model* model,
-    const ModelFileFormats::XmlWriter& writeXml, basic::IProgress* progress)
+// Writes one XML document through a safe write, indented as all of the project's XML files.
+basic::ErrorCode writeXmlFile(
+    const QString& path, const std::function<bool(QXmlStreamWriter& writer)>& writeXml)
 {
     return basic::writeFileSafely(
         path,
@@ -62,9 +66,22 @@ basic::ErrorCode writeXmlModelFile(const QString& path, domainGeometry3D::Model*
             QXmlStreamWriter writer(&file);
             writer.setAutoFormatting(true);
             writer.setAutoFormattingIndent(2);
-            return writeXml(model, writer, progress) && !writer.hasError();
+            return writeXml(writer) && !writer.hasError();
         },
         QIODevice::Text);
+}
+
+basic::ErrorCode writeXmlModelFile(const QString& path, domainGeometry3D::Model* model,
+    const ModelFileFormats::XmlWriter& writeXml, basic::IProgress* progress)
+{
+    return writeXmlFile(
+        path, [&](QXmlStreamWriter& writer) { return writeXml(model, writer, progress); });
+}
+
+// A model name in a log line, cut to 50 characters.
+QString shortModelName(const QString& name)
+{
+    return name.size() > 50 ? name.left(50) + QStringLiteral("...") : name;
 }
 
 } // namespace
@@ -111,7 +128,7 @@ int NavigatorProject::writeModelFile(domainGeometry3D::Model* model, const QStri
     if (metaData.projectLinkKind() == storeLinkKind) {
         // The relational store does not take models in this version: the model stays changed
         // and naming gives it a file at the next save.
-        line = tr("Writing Model [%1] to DB").arg(metaData.projectFileName()) + QStringLiteral(" ... ");
+        line = tr("Writing Model [%1] to DB").arg(shortModelName(metaData.projectFileName())) + QStringLiteral(" ... ");
         result = -1;
     } else {
         line = tr("Writing Model [%1]").arg(metaData.projectFileName()) + QLatin1Char(' ');
@@ -134,11 +151,7 @@ int NavigatorProject::writeModelFile(domainGeometry3D::Model* model, const QStri
             }
         }
     }
-    const QString mark = result == 1 ? tr("OK") : result == 2 ? tr("Up to date") : tr("ERRORS");
-    if (result < 0)
-        reportError(line + mark);
-    else
-        reportMessage(line + mark);
+    reportWriteStatus(line, result);
 
     if (changed) {
         reportMessage(tr("Set transformation."));
@@ -349,6 +362,127 @@ int NavigatorProject::writeProjectModelFile(const QString& path)
         reportError(result.message());
         return result.code;
     }
+    return 1;
+}
+
+int NavigatorProject::reportWriteStatus(const QString& line, int result) const
+{
+    const QString mark = result == 1 ? tr("OK") : result == 2 ? tr("Up to date") : tr("ERRORS");
+    if (result < 0)
+        reportError(line + mark);
+    else
+        reportMessage(line + mark);
+    return result;
+}
+
+void NavigatorProject::assignScheduleFileNames()
+{
+    if (!activities())
+        return;
+    const QList<model::IModel*> schedules = activities()->activityProject().models();
+    ProjectFileNames used;
+    if (!projectName().isEmpty())
+        used.insert(projectName() + QStringLiteral(".orvane.vqixml"));
+    QList<model::IProject*> projects;
+    domainProjects(projects, model::DomainAll & ~model::DomainActivities);
+    for (const model::IProject* project : qAsConst(projects)) {
+        for (const model::IModel* other : project->models())
+            used.insert(other->metaData().projectFileName());
+    }
+    const bool storeConnected = false;
+    for (model::IModel* schedule : schedules) {
+        model::MetaData& metaData = schedule->metaData();
+        const QString current = metaData.projectFileName();
+        const QString base = QFileInfo(current.isEmpty() ? metaData.exportFileName() : current)
+                                 .completeBaseName();
+        QString suffix = QStringLiteral("tsxml");
+        if (metaData.projectLinkKind() == storeLinkKind) {
+            if (storeConnected)
+                suffix = QStringLiteral("tsdb");
+            else
+                metaData.setProjectModelRecID(QString());
+        }
+        // Two schedules of one base name (Plan.xml and Plan.mpp) must not share a file; their
+        // relations files take the base names of theirs and so stay apart as well.
+        metaData.setProjectFileName(used.take(base, QLatin1Char('.') + suffix));
+    }
+}
+
+int NavigatorProject::writeScheduleModelFile(
+    domainActivities::TaskModel* model, const QString& folder)
+{
+    if (!model || folder.isEmpty())
+        return 0;
+    model::MetaData& metaData = model->metaData();
+    if (metaData.projectLinkKind() == storeLinkKind) {
+        // The relational store does not take schedules in this version; the schedule stays
+        // changed and gets a file once the store is gone at the next naming.
+        return reportWriteStatus(
+            tr("Writing Model [%1] to DB").arg(shortModelName(metaData.projectFileName()))
+                + QStringLiteral(" ... "),
+            -1);
+    }
+    const domainBim::Document* document = documentModel()->documentForModel(model);
+    const QString fileName = document && document->metaData()
+        ? document->metaData()->projectFileName()
+        : metaData.projectFileName();
+    const QString line = tr("Writing Schedule [%1]").arg(fileName) + QLatin1Char(' ');
+    if (!metaData.isChanged())
+        return reportWriteStatus(line, 2);
+    if (!m_modelFileFormats.writeSchedule) {
+        reportError(tr("No writer for the schedule file [%1].").arg(fileName));
+        return reportWriteStatus(line, -1);
+    }
+    const basic::ErrorCode written
+        = writeXmlFile(folder + QLatin1Char('/') + fileName, [&](QXmlStreamWriter& writer) {
+              return m_modelFileFormats.writeSchedule(model, writer, progress());
+          });
+    if (written.failed()) {
+        reportError(written.message());
+        return reportWriteStatus(line, -1);
+    }
+    metaData.resetChangeState();
+    return reportWriteStatus(line, 1);
+}
+
+int NavigatorProject::writeScheduleRelations(
+    domainActivities::TaskModel* model, const QString& folder)
+{
+    if (!model || folder.isEmpty())
+        return 0;
+    const domainBim::Document* document = documentModel()->documentForModel(model);
+    const QString fileName = document && document->metaData()
+        ? document->metaData()->projectFileName()
+        : model->metaData().projectFileName();
+    const QString name = QFileInfo(fileName).completeBaseName() + QStringLiteral(".tsmap");
+    const QString line = tr("Writing Relations [%1]").arg(name) + QLatin1Char(' ');
+    if (!m_modelFileFormats.writeActivityMapping) {
+        reportError(tr("No writer for the schedule file [%1].").arg(name));
+        return reportWriteStatus(line, -1);
+    }
+    const basic::ErrorCode written
+        = writeXmlFile(folder + QLatin1Char('/') + name, [&](QXmlStreamWriter& writer) {
+              return m_modelFileFormats.writeActivityMapping(model, writer, progress());
+          });
+    if (written.failed())
+        reportError(written.message());
+    return reportWriteStatus(line, written.failed() ? -1 : 1);
+}
+
+int NavigatorProject::writeObjectRelations(const QString& path)
+{
+    if (!m_modelFileFormats.writeObjectRelations) {
+        reportError(tr("No writer for the relations file [%1].").arg(path));
+        return -1;
+    }
+    const basic::ErrorCode written = writeXmlFile(path, [&](QXmlStreamWriter& writer) {
+        return m_modelFileFormats.writeObjectRelations(writer, progress());
+    });
+    if (written.failed()) {
+        reportError(written.message());
+        return -1;
+    }
+    // Without a connected relational store the file holds all relations.
     return 1;
 }
 

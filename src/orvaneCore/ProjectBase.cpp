@@ -3,8 +3,11 @@
 
 #include "domainActivities/ActivityProject.h"
 #include "domainBim/domains/DomainActivities.h"
+#include "domainGeometry3D/containers/GeometricContainer.h"
 #include "domainGeometry3D/project/Project.h"
 #include "model/objects/Element.h"
+#include "model/repository/IModel.h"
+#include "model/tree/ContainerModel.h"
 #include "xqtgl/view/xQGLWidget.h"
 
 #include <QDir>
@@ -87,6 +90,25 @@ void ProjectBase::setElementVisibleById(const QString& id, bool visible)
 {
     if (model::Element* element = geometryProject()->findElement(id))
         setElementVisible(element, visible);
+}
+
+void ProjectBase::onProjectStructureDataChanged(const QModelIndex& first, const QModelIndex& last)
+{
+    Q_UNUSED(last)
+    auto* element = dynamic_cast<model::Element*>(model::ContainerModel::entryOf(first));
+    domainGeometry3D::Project* geometry = geometryProject();
+    if (!element || !geometry)
+        return;
+    model::IModel* model = geometry->findModelOfElement(element);
+    if (!model)
+        return;
+    // The top object of a model stands for the model: renaming it renames the model and the
+    // name its export takes.
+    if (element->parent() && element->parent() == geometry->projectStructureRoot()) {
+        model->setName(element->name());
+        model->metaData().setExportFileName(element->name());
+    }
+    model->metaData().markUpdated();
 }
 
 } // namespace orvaneCore

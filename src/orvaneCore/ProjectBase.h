@@ -5,6 +5,7 @@
 #include "domainGeometry3D/project/IProjectVersion.h"
 #include "orvaneCore/AppConfig.h"
 
+#include <QModelIndex>
 #include <QStringList>
 
 namespace orvaneCore {
@@ -56,6 +57,12 @@ public:
     void setElementVisible(model::Element* element, bool visible) override;
     /// The element of the ID in the geometry project; nothing when it has none.
     void setElementVisibleById(const QString& id, bool visible) override;
+
+public slots:
+    /// A row of the project structure changed (first and last changed index): the model that
+    /// holds the element behind the first index is marked updated; the top object of a model
+    /// gives the model its name and its export file name.
+    void onProjectStructureDataChanged(const QModelIndex& first, const QModelIndex& last);
 
 private:
     QStringList m_commandLinkKeys;
