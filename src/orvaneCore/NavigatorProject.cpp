@@ -18,6 +18,7 @@
 #include "model/project/IProject.h"
 #include "model/repository/IModel.h"
 #include "model/values/domains.h"
+#include "xqtgl/view/xQGLWidget.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -57,8 +58,13 @@ QString NavigatorProject::versionName() const { return QString(); }
 
 void NavigatorProject::attachView(xqtgl::xQGLWidget* view)
 {
+    // Held as a connection, since a view may be gone already when the next one comes.
+    disconnect(m_viewVisibilityConnection);
     m_view = view;
     geometryProject()->attachView(view);
+    if (view)
+        m_viewVisibilityConnection = connect(view, &xqtgl::xQGLWidget::visibilityChangeFinished,
+            this, &NavigatorProject::visibilityChanged);
 }
 
 basic::ErrorCode NavigatorProject::openProjectFile(

@@ -4,6 +4,7 @@
 #include "orvaneCore/ModelFileFormats.h"
 #include "orvaneCore/ProjectBase.h"
 #include "orvaneCore/TopView.h"
+#include "orvaneCore/modelFileNames.h"
 
 #include "domainGeometry3D/model/Model.h"
 #include "domainGeometry3D/scene/PainterOptions.h"
@@ -336,6 +337,9 @@ private:
     domainGeometry3D::GeometricContainer* northArrow() const;
     void reportMessage(const QString& line) const;
     void reportError(const QString& line) const;
+    /// The file names that the project model file and the models of the other domains than
+    /// the given one (a domain bit) hold in the project folder.
+    ProjectFileNames fileNamesOutside(int domain) const;
     /// Appends the status mark of a write result to the line and reports it; the result.
     int reportWriteStatus(const QString& line, int result) const;
 
@@ -344,6 +348,7 @@ private:
 
     ModelFileFormats m_modelFileFormats;
     basic::Email m_emailSender;
+    QMetaObject::Connection m_viewVisibilityConnection;
     OverlaySlot m_overlays[4];
     std::unique_ptr<domainGeometry3D::Model> m_pinTemplates[2];
     QStringList m_createdPins;

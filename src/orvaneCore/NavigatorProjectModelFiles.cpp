@@ -86,19 +86,25 @@ QString shortModelName(const QString& name)
 
 } // namespace
 
-void NavigatorProject::assignModelFileNames()
+ProjectFileNames NavigatorProject::fileNamesOutside(int domain) const
 {
     ProjectFileNames used;
     // The project model file and the files of the other domains' models are not free.
     if (!projectName().isEmpty())
         used.insert(projectName() + QStringLiteral(".orvane.vqixml"));
-    const QList<domainGeometry3D::Model*> models = geometryProject()->geometryModels();
     QList<model::IProject*> projects;
-    domainProjects(projects, model::DomainAll & ~model::DomainGeometry);
+    domainProjects(projects, model::DomainAll & ~domain);
     for (const model::IProject* project : qAsConst(projects)) {
         for (const model::IModel* other : project->models())
             used.insert(other->metaData().projectFileName());
     }
+    return used;
+}
+
+void NavigatorProject::assignModelFileNames()
+{
+    ProjectFileNames used = fileNamesOutside(model::DomainGeometry);
+    const QList<domainGeometry3D::Model*> models = geometryProject()->geometryModels();
     const bool storeConnected = false;
     const int format = appConfig().modelFileFormat;
     for (domainGeometry3D::Model* model : models)
@@ -380,15 +386,7 @@ void NavigatorProject::assignScheduleFileNames()
     if (!activities())
         return;
     const QList<model::IModel*> schedules = activities()->activityProject().models();
-    ProjectFileNames used;
-    if (!projectName().isEmpty())
-        used.insert(projectName() + QStringLiteral(".orvane.vqixml"));
-    QList<model::IProject*> projects;
-    domainProjects(projects, model::DomainAll & ~model::DomainActivities);
-    for (const model::IProject* project : qAsConst(projects)) {
-        for (const model::IModel* other : project->models())
-            used.insert(other->metaData().projectFileName());
-    }
+    ProjectFileNames used = fileNamesOutside(model::DomainActivities);
     const bool storeConnected = false;
     for (model::IModel* schedule : schedules) {
         model::MetaData& metaData = schedule->metaData();

@@ -13,6 +13,7 @@
 #include "domainGeometry3D/project/Project.h"
 #include "domainGeometry3D/scene/ColorScheme.h"
 #include "domainGeometry3D/scene/ColorSchemeModel.h"
+#include "xqtgl/view/xQGLWidget.h"
 #include "domainGeometry3D/project/ObjectHierarchyModel.h"
 
 #include <QFile>
@@ -325,6 +326,17 @@ void TestProjectSideFiles::visibilityChangeMakesSchemeCountsStale()
     f.project.visibilityChanged();
     QVERIFY(first->countsStale());
     QVERIFY(second->countsStale());
+
+    // The view tells the project when it finished changing what is visible.
+    xqtgl::xQGLWidget view;
+    f.project.attachView(&view);
+    first->setCountsStale(false);
+    emit view.visibilityChangeFinished();
+    QVERIFY(first->countsStale());
+    f.project.attachView(nullptr);
+    first->setCountsStale(false);
+    emit view.visibilityChangeFinished();
+    QVERIFY(!first->countsStale());
 }
 
 QTEST_MAIN(TestProjectSideFiles)
