@@ -3,6 +3,7 @@
 
 #include "datamodelVq2/Factory.h"
 #include "datamodelVq2/vq2Format.h"
+#include "datamodelVqi/modelStream.h"
 
 #include "basic/UnitCatalog.h"
 #include "basic/strings.h"
@@ -41,11 +42,11 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QtDebug>
-#include <QtEndian>
 
 namespace datamodelVq2 {
 
 using domainGeometry3D::GeometricContainer;
+using datamodelVqi::readColour;
 using domainGeometry3D::Material;
 
 namespace {
@@ -66,36 +67,6 @@ const QByteArray textureFileMarker = QByteArrayLiteral("##TEXTUREFILE##");
 /// The first part of a header field joined with "##"; the second when there is one.
 QStringList headerParts(const QString& text) { return text.split(fieldSeparator); }
 
-/// Whether a stored variant of this type number (in the files' serialisation version) is one a
-/// property value can hold: plain numbers, texts, dates and times. Nested lists and maps, images
-/// and types of other programs are refused, so a crafted value cannot recurse or decode
-/// without bound.
-bool isPlainVariantType(quint32 type)
-{
-    switch (type) {
-    case QVariant::Invalid:
-    case QVariant::Bool:
-    case QVariant::Int:
-    case QVariant::UInt:
-    case QVariant::LongLong:
-    case QVariant::ULongLong:
-    case QVariant::Double:
-    case QVariant::Char:
-    case QVariant::String:
-    case QVariant::StringList:
-    case QVariant::ByteArray:
-    case QVariant::Date:
-    case QVariant::Time:
-    case QVariant::DateTime:
-    case QVariant::Url:
-        return true;
-    default:
-        // Long, short, char, unsigned long, unsigned short, unsigned char and float, numbered
-        // from 129 in this serialisation version.
-        return type >= 129 && type <= 135;
-    }
-}
-
 /// Counts the nesting of child lists for one reader and undoes it when the list is done.
 class NestingLevel
 {
@@ -115,16 +86,6 @@ private:
 };
 
 bool isGood(const QDataStream& stream) { return stream.status() == QDataStream::Ok; }
-
-basic::Color4 readColour(QDataStream& stream)
-{
-    double red = 0.0;
-    double green = 0.0;
-    double blue = 0.0;
-    double alpha = 0.0;
-    stream >> red >> green >> blue >> alpha;
-    return basic::Color4(float(red), float(green), float(blue), float(alpha));
-}
 
 /// Whether the name stays inside the folder it is looked up in: relative, without "..".
 bool isNameInsideFolder(const QString& name)
@@ -208,10 +169,7 @@ void Vq2Reader::reportPosition(QDataStream& stream)
 
 bool Vq2Reader::fits(QDataStream& stream, qint32 count, int minBytes)
 {
-    if (count < 0)
-        return false;
-    const QIODevice* device = stream.device();
-    return !device || qint64(count) <= device->bytesAvailable() / minBytes;
+    return datamodelVqi::fitsInStream(stream, count, minBytes);
 }
 
 QString Vq2Reader::objectId(qint32 index) const
@@ -868,9 +826,7 @@ int Vq2Reader::readProperty(QDataStream& stream)
         stream >> type >> object;
         if (!isGood(stream) || !stream.device())
             return -1;
-        const QByteArray variantType = stream.device()->peek(4);
-        if (variantType.size() < 4
-            || !isPlainVariantType(qFromBigEndian<quint32>(variantType.constData())))
+        if (!datamodelVqi::nextVariantIsPlain(stream))
             return -1;
         QVariant value;
         stream >> value;

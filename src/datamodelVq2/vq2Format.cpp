@@ -1,36 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "datamodelVq2/vq2Format.h"
 
+#include "datamodelVqi/modelStream.h"
+
 #include <QByteArray>
 #include <QDataStream>
-#include <QtEndian>
 
 namespace datamodelVq2 {
 
-void setUpStream(QDataStream& stream)
-{
-    stream.setVersion(QDataStream::Qt_4_8);
-    stream.setByteOrder(QDataStream::BigEndian);
-    stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
-}
+void setUpStream(QDataStream& stream) { datamodelVqi::setUpModelStream(stream); }
 
 QByteArray uncompressedModelBytes(const QByteArray& bytes)
 {
-    // zlib expands at most about 1032 times.
-    constexpr quint64 maxExpansion = 1032;
-    if (bytes.size() < 6)
-        return bytes;
-    const quint32 claimed = qFromBigEndian<quint32>(bytes.constData());
-    // A zlib stream opens with a method byte of deflate and a check that makes the first two
-    // bytes a multiple of 31; the files written plainly never start that way.
-    const auto method = quint8(bytes.at(4));
-    const auto flags = quint8(bytes.at(5));
-    const bool zlibHeader
-        = (method & 0x0f) == 8 && (method >> 4) <= 7 && ((quint32(method) << 8) | flags) % 31 == 0;
-    if (!zlibHeader || claimed == 0 || claimed > quint64(bytes.size() - 4) * maxExpansion)
-        return bytes;
-    const QByteArray uncompressed = qUncompress(bytes);
-    return uncompressed.isEmpty() ? bytes : uncompressed;
+    return datamodelVqi::uncompressedModelBytes(bytes);
 }
 
 bool isObjectTag(qint32 tag)

@@ -3,6 +3,8 @@
 
 #include "datamodelVqi/FactoryBase.h"
 #include "datamodelVqi/VqiPropertySectionReader.h"
+#include "datamodelVqi/VqiBinaryReader.h"
+#include "datamodelVqi/modelStream.h"
 #include "datamodelVqi/vqiXmlNames.h"
 
 #include "domainBim/project/BimProject.h"
@@ -11,7 +13,9 @@
 #include "model/xml/repositoryXml.h"
 #include "model/xml/xmlReading.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -157,6 +161,35 @@ bool DataVqi::importFileVQIXML(const QString& fileName)
     error(text);
     m_result = basic::ErrorCode(-1, text);
     return false;
+}
+
+basic::ErrorCode DataVqi::importBinaryFile(
+    FactoryBase* factory, const QString& fileName, basic::IProgress* progress)
+{
+    basic::ProgressScope scope(*this, progress);
+    m_factory = factory;
+    setFactory(factory);
+    m_fileName = fileName;
+    if (!factory)
+        return m_result;
+    message(tr("Reading vqi binary file ..."));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString text = tr("Could not open file [%1].").arg(fileName);
+        error(text);
+        m_result = basic::ErrorCode(-1, text);
+        return m_result;
+    }
+    m_fileSize = file.size();
+    QByteArray bytes = uncompressedModelBytes(file.readAll());
+    file.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    factory->setProvider(this);
+    m_result = VqiBinaryReader(*this, *factory).read(stream);
+    factory->setProvider(nullptr);
+    return m_result;
 }
 
 void DataVqi::readIdMapping(QXmlStreamReader& reader)

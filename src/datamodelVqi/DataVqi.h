@@ -62,6 +62,12 @@ public:
     /// Reads one VQI XML file into the factory of the running import; false when it gave no
     /// model or was aborted (see result).
     bool importFileVQIXML(const QString& fileName);
+    /// Reads a VQI binary file (plain or compressed) into the factory, reporting to the sink.
+    /// Result: 1 "OK" for a complete file; 0 "Import aborted!" when the user cancelled; -1 for a
+    /// file that cannot be opened; -2 with the section named for a file that breaks off or is
+    /// damaged. What was read stays in the factory in every case.
+    basic::ErrorCode importBinaryFile(
+        FactoryBase* factory, const QString& fileName, basic::IProgress* progress);
 
     /// Reads the root element's attributes into the factory's model's metadata.
     void readContext(QXmlStreamReader& reader);
