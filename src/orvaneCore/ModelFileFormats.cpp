@@ -44,17 +44,23 @@ void ModelFileFormats::installVq2(domainGeometry3D::Project* project)
     };
 }
 
-void ModelFileFormats::installVqiXmlReader(
+void ModelFileFormats::installVqiReaders(
     model::IGlobalProject* project, domainGeometry3D::Project* geometry)
 {
-    readVqiXml = [project, geometry](basic::ErrorCode& error, const QString& path,
-                     const domainBim::ImportOptions& options, basic::IProgress* progress) {
-        datamodelVqi::FactoryBase factory;
-        factory.options() = options;
-        datamodelVqi::DataVqi reader(project, geometry);
-        error = reader.importFile(&factory, path, progress);
-        return modelOfRead(factory, error);
+    using ImportEntry = basic::ErrorCode (datamodelVqi::DataVqi::*)(
+        datamodelVqi::FactoryBase*, const QString&, basic::IProgress*);
+    const auto reader = [project, geometry](ImportEntry import) {
+        return [project, geometry, import](basic::ErrorCode& error, const QString& path,
+                   const domainBim::ImportOptions& options, basic::IProgress* progress) {
+            datamodelVqi::FactoryBase factory;
+            factory.options() = options;
+            datamodelVqi::DataVqi reader(project, geometry);
+            error = (reader.*import)(&factory, path, progress);
+            return modelOfRead(factory, error);
+        };
     };
+    readVqiXml = reader(&datamodelVqi::DataVqi::importFile);
+    readVqb = reader(&datamodelVqi::DataVqi::importBinaryFile);
 }
 
 } // namespace orvaneCore

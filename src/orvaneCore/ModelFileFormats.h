@@ -37,7 +37,7 @@ namespace orvaneCore {
 /// The writers and readers of the model file formats that the project keeps its models in,
 /// by suffix. A format whose module is not part of the build has no entry; the project then
 /// reports the file as not written or not read. The project installs the VQ2 pair and the VQI
-/// XML reader itself; tests put fakes in.
+/// readers itself; tests put fakes in.
 struct ModelFileFormats
 {
     /// Writes the model into the stream; false when it did not write a complete model.
@@ -71,8 +71,8 @@ struct ModelFileFormats
 
     /// The VQ2 writer and reader for models of the geometry project (not owned).
     void installVq2(domainGeometry3D::Project* project);
-    /// The VQI XML reader for models of the project (neither owned).
-    void installVqiXmlReader(model::IGlobalProject* project, domainGeometry3D::Project* geometry);
+    /// The VQI XML and VQI binary readers for models of the project (neither owned).
+    void installVqiReaders(model::IGlobalProject* project, domainGeometry3D::Project* geometry);
 };
 
 } // namespace orvaneCore

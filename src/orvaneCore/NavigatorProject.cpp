@@ -35,7 +35,7 @@ NavigatorProject::NavigatorProject(QObject* parent)
 {
     m_scriptingModel = new ScriptingModel(this);
     m_modelFileFormats.installVq2(geometryProject());
-    m_modelFileFormats.installVqiXmlReader(this, geometryProject());
+    m_modelFileFormats.installVqiReaders(this, geometryProject());
     QTimer::singleShot(16, this, qOverload<>(&NavigatorProject::updateTick));
     domainGeometry3D::Project* geometry = geometryProject();
     geometry->setSceneGraphKey(versionName());

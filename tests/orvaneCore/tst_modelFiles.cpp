@@ -39,6 +39,8 @@ private slots:
     void loadReappliesTransformations();
     void defaultModelFromFile();
     void defaultModelThroughVqiReader();
+    void vqbFileLoadsThroughTheBinaryReader_data();
+    void vqbFileLoadsThroughTheBinaryReader();
     void projectModelFileKeepsNorthArrowAtHome();
 };
 
@@ -319,6 +321,54 @@ void TestModelFiles::defaultModelThroughVqiReader()
     QCOMPARE(model->name(), QStringLiteral("Default Model [material-colorscheme.vqixml]"));
     QCOMPARE(model->metaData().importedBy(), basic::userName());
     QCOMPARE(project.geometryProject()->defaultModel(), model);
+}
+
+void TestModelFiles::vqbFileLoadsThroughTheBinaryReader_data()
+{
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("complete") << true;
+    QTest::newRow("cut off before the sets") << false;
+}
+
+void TestModelFiles::vqbFileLoadsThroughTheBinaryReader()
+{
+    QFETCH(bool, complete);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("Tower.orvane.vqb"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    {
+        // One root container, no materials, data or values.
+        QDataStream s(&file);
+        s.setVersion(QDataStream::Qt_4_8);
+        s << qint32(1);
+        for (int i = 0; i < 7; ++i)
+            s << QString();
+        s << qint32(2) << qint32(1) << QStringLiteral("C-1") << qint32(1);
+        s << qint32(3) << qint32(0);
+        s << qint32(4) << qint32(1) << qint32(0) << qint32(1) << QStringLiteral("Tower")
+          << qint32(0);
+        s << qint32(5) << qint32(0);
+        s << qint32(6) << qint32(601) << qint32(0) << qint32(602) << qint32(0);
+        if (complete)
+            s << qint32(7);
+    }
+    file.close();
+    orvaneCore::NavigatorProject project;
+    domainBim::Document entry(domainBim::Document::KindGeometry);
+    entry.ownMetaData().setProjectFileName(QStringLiteral("Tower.orvane.vqb"));
+    entry.setStoredModelId(QStringLiteral("model-7"));
+
+    basic::ErrorCode error;
+    domainGeometry3D::Model* model = project.loadModelFile(error, dir.path(), &entry);
+    // A cut-off file must not load as if complete: the next save would write the loss back.
+    QCOMPARE(bool(model), complete);
+    QCOMPARE(error.code > 0, complete);
+    if (complete) {
+        QCOMPARE(model->id(), QStringLiteral("model-7"));
+        QVERIFY(model->rootContainerById(QStringLiteral("C-1")));
+    } else {
+        QVERIFY(error.message().contains(QLatin1String("sets")));
+    }
 }
 
 void TestModelFiles::projectModelFileKeepsNorthArrowAtHome()
