@@ -4,11 +4,13 @@
 #include "datamodelVqi/FactoryBase.h"
 #include "datamodelVqi/VqiPropertySectionReader.h"
 #include "datamodelVqi/VqiBinaryReader.h"
+#include "datamodelVqi/VqiObjectSectionReader.h"
 #include "datamodelVqi/modelStream.h"
 #include "datamodelVqi/vqiXmlNames.h"
 
 #include "domainBim/project/BimProject.h"
 #include "domainGeometry3D/model/Model.h"
+#include "domainGeometry3D/project/Project.h"
 #include "model/xml/modelXmlNames.h"
 #include "model/xml/repositoryXml.h"
 #include "model/xml/xmlReading.h"
@@ -119,9 +121,12 @@ bool DataVqi::importFileVQIXML(const QString& fileName)
             } else if (name == model::xml::propertySection) {
                 VqiPropertySectionReader(this).readPropertySection(
                     reader, model::xmlAttribute(reader, model::xml::version));
-            } else if (name == xml::content || name == xml::objectSection
-                || name == xml::extendedObjectSection || name == xml::objectDataSection
-                || name == xml::topologySection) {
+            } else if (name == xml::objectSection || name == xml::extendedObjectSection
+                || name == xml::objectDataSection) {
+                domainGeometry3D::Project* geometry = geometryProject();
+                VqiObjectSectionReader(*this, geometry ? geometry->defaultModel() : nullptr)
+                    .readSection(reader);
+            } else if (name == xml::content || name == xml::topologySection) {
                 // The table of contents serves nothing; the sections are read by their own
                 // readers where the program has them, and passed over otherwise.
                 reader.skipCurrentElement();
