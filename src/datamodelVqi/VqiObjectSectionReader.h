@@ -40,13 +40,17 @@ struct FileUnit
 };
 FileUnit fileUnit(const QString& text);
 
-/// Reads the object tree of a VQI XML file's "objectSection" and "extendedObjectSection": the
-/// file's unit, its materials, and root containers, containers and objects, all made through the
-/// entry's factory. IDs pass through the entry's ID replacements and get the options'
-/// namespace; root containers record their model translation and rotation with the entry and
-/// carry the file's name as "ImportFileName". Problems inside an element are debug lines and
-/// drop only that element; a cancel raises the reader's "Aborted" error. The element readers
-/// that other sections need are passed over here. One reader serves one section element.
+/// Reads the sections of a VQI XML file that carry the model: "objectSection" and
+/// "extendedObjectSection" (the file's unit, its materials, and root containers, containers and
+/// objects) and "objectDataSection" (surface meshes with texture coordinates, face outlines and
+/// boxes, line sets and text items), all made through the entry's factory. IDs pass through the
+/// entry's ID replacements and get the options' namespace; root containers record their model
+/// translation and rotation with the entry and carry the file's name as "ImportFileName"; points
+/// are converted into the project's frame. Problems inside an element are debug lines and drop
+/// only what they concern; a cancel raises the reader's "Aborted" error. Property and set
+/// sections, proxies, point and alignment objects are passed over. One reader serves one section
+/// element; each element reader stops on its own end element, so a sibling that follows without
+/// white space is read too.
 class VqiObjectSectionReader
 {
     Q_DECLARE_TR_FUNCTIONS(VqiObjectSectionReader)

@@ -161,9 +161,8 @@ void TestVqiObjectSection::unitOfTheFile()
     QFETCH(QString, text);
     const datamodelVqi::FileUnit unit = datamodelVqi::fileUnit(text);
     QTEST(unit.code, "code");
-    QVERIFY(qFuzzyCompare(unit.scale, QTest::currentDataTag() == QByteArray("FOOT") ? 0.3048
-                                          : QTest::currentDataTag() == QByteArray("mm") ? 0.001
-                                                                                         : 1.0));
+    QFETCH(double, scale);
+    QVERIFY(qFuzzyCompare(unit.scale, scale));
 }
 
 void TestVqiObjectSection::objectTreeIsRead_data()
@@ -239,8 +238,7 @@ void TestVqiObjectSection::objectTreeIsRead()
     QCOMPARE(lines->material(), brick);
 
     // Geometry: the root's quarter turn and translation (1, 2, 0) m, the unit mm, the offset
-    // and the import's quarter turn about (1, 0): (x, y, z) mm -> (-y / 1000 - 1,
-    // -x / 1000 ... ) worked out per point below.
+    // and the import's quarter turn about (1, 0), worked out per point below.
     QCOMPARE(wall->triangleCount(), 2);
     const auto near = [](const geometry3D::Point& a, const geometry3D::Point& b) {
         return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9
