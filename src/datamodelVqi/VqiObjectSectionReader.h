@@ -47,8 +47,8 @@ FileUnit fileUnit(const QString& text);
 /// entry's ID replacements and get the options' namespace; root containers record their model
 /// translation and rotation with the entry and carry the file's name as "ImportFileName"; points
 /// are converted into the project's frame. Problems inside an element are debug lines and drop
-/// only what they concern; a cancel raises the reader's "Aborted" error. Property and set
-/// sections, proxies, point and alignment objects are passed over. One reader serves one section
+/// only what they concern; a cancel raises the reader's "Aborted" error. Property sections go
+/// to their own reader; set sections, proxies, point and alignment objects are passed over. One reader serves one section
 /// element; each element reader stops on its own end element, so a sibling that follows without
 /// white space is read too.
 class VqiObjectSectionReader

@@ -59,7 +59,7 @@ struct Import
 const char* const objectTree = R"(<?xml version="1.0" encoding="UTF-8"?>
 <objects projectID="P1" createdBy="anna" vqiversion="1.7">
   <objectSection unit="mm">
-    <propertySection version="2"><property name="Area"/></propertySection>
+    <propertySection version="1.7"><propInst nr="1" name="Fire" datatype="xs:string">F90</propInst><propSet refID="W">1</propSet></propertySection>
     <materialSection>
       <material ID="m1" name="Brick">
         <amb r="255" g="0" b="0"/>
@@ -213,6 +213,10 @@ void TestVqiObjectSection::objectTreeIsRead()
     QCOMPARE(wall->parent(), static_cast<model::IContainer*>(container));
     QCOMPARE(import.reader.rootContainerOf(wall), root);
     // The object's reference, namespaced; a cut part has none, and is linked to its host.
+    // The property section inside the object section reaches its reader.
+    const model::IProperty* fire = import.property("ns::W", "Fire", model::DataTypeString);
+    QVERIFY(fire);
+    QCOMPARE(fire->value().toString(), QStringLiteral("F90"));
     const model::IProperty* reference = import.property("ns::W", "vqiRefID", model::DataTypeIDREF);
     QVERIFY(reference);
     QCOMPARE(reference->value().toString(), QStringLiteral("ns::X"));
