@@ -9,6 +9,19 @@
 #include "xqtgl/view/viewActions.h"
 #include "xqtgl/view/xQGLWidget.h"
 #include "xqtglGui/RedliningSettingsWidget.h"
+#include "xqtglGui/xQGLClippingPlaneWidget.h"
+#include "xqtglGui/xQGLViewListWidget.h"
+
+#include "domainActivities/ActivityProject.h"
+#include "domainActivitiesGui/ActivitiesWidget.h"
+#include "domainBim/domains/DomainActivities.h"
+#include "domainBim/domains/DomainBoq.h"
+#include "domainBim/project/DbDelegateProject.h"
+#include "domainWorkScope/WorkScopeProject.h"
+#include "domainWorkScopeGui/WorkScopeWidget.h"
+#include "orvaneCoreGui/CommentWidget.h"
+#include "orvaneCoreGui/TopViewWidget.h"
+#include "orvaneCoreGui/ViewpointStatusWidget.h"
 
 #include "basicGui/LanguageSelector.h"
 #include "model/project/OpenProjectOptions.h"
@@ -17,11 +30,13 @@
 #include <QCompleter>
 #include <QDate>
 #include <QFile>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QProgressBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -71,17 +86,7 @@ orvaneZelta::orvaneZelta(orvaneCore::NavigatorProject* project, const orvaneCore
     if (project)
         project->pushProgress(this);
 
-    glWidget = new xqtgl::xQGLWidget(ui.frameRight);
-    placeInto(glWidget, ui.frameRight);
-    if (project)
-        project->attachView(glWidget);
-
-    redliningSettings = new xqtglGui::RedliningSettingsWidget(ui.frameRedLining);
-    placeInto(redliningSettings, ui.frameRedLining);
-    redliningSettings->setView(glWidget);
-    if (auto* header = redliningSettings->findChild<QWidget*>(QStringLiteral("frameHeader")))
-        header->hide();
-    redliningSettings->adjustSize();
+    buildViewPanels();
 
     infoWidget = new InfoWidget(this, Qt::Popup);
     const QPixmap outline(InfoWidget::outlinePicture());
@@ -104,17 +109,7 @@ orvaneZelta::orvaneZelta(orvaneCore::NavigatorProject* project, const orvaneCore
         ui.toolButtonBillOfQuantities, &QToolButton::clicked, this, &orvaneZelta::onShowPageBoQ);
     connect(ui.toolButtonReturn, &QToolButton::clicked, this, &orvaneZelta::openProjectFromUrl);
 
-    // The project structure panel takes this frame once it exists; until then a note says so.
-    auto* structurePlaceholder = new QLabel(
-        tr("The project structure is not available in this version."), ui.frameProjectStructure);
-    structurePlaceholder->setObjectName(QStringLiteral("labelProjectStructurePlaceholder"));
-    structurePlaceholder->setAlignment(Qt::AlignCenter);
-    structurePlaceholder->setWordWrap(true);
-    placeInto(structurePlaceholder, ui.frameProjectStructure);
-
-    // The viewpoint list, clipping, top-view, notes, activities and work-scope panels are not
-    // built yet: their pages and frames stay empty, the clipping page hidden.
-    ui.pageClipping->hide();
+    buildModelPanels();
     ui.frameLeftBottom_->setVisible(false);
     ui.frameTopView->setVisible(false);
 
@@ -158,6 +153,98 @@ void orvaneZelta::onLanguageChanged()
     // The interface changes with the next start.
     config.language = chosen;
     writeSettings();
+}
+
+void orvaneZelta::buildViewPanels()
+{
+    glWidget = new xqtgl::xQGLWidget(ui.frameRight);
+    placeInto(glWidget, ui.frameRight);
+    if (project)
+        project->attachView(glWidget);
+
+    viewpointList = new xqtglGui::xQGLViewListWidget(project, ui.frameLeftTopViewPoints);
+    placeInto(viewpointList, ui.frameLeftTopViewPoints);
+    viewpointList->setGlWidget(glWidget);
+    viewpointList->getFrameHeader()->hide();
+    viewpointList->getFrameBCFButton()->hide();
+    viewpointStatus = new orvaneCoreGui::ViewpointStatusWidget(viewpointList);
+    placeInto(viewpointStatus, viewpointList->getFrameViewpoint());
+
+    redliningSettings = new xqtglGui::RedliningSettingsWidget(ui.frameRedLining);
+    placeInto(redliningSettings, ui.frameRedLining);
+    redliningSettings->setView(glWidget);
+    redliningSettings->headerFrame()->hide();
+    redliningSettings->adjustSize();
+
+    topView = new orvaneCoreGui::TopViewWidget(ui.frameTopView);
+    hideChildren(topView,
+        { "frameHeader", "toolButtonCreateTopView", "toolButtonDeleteTopView", "spinBoxStep",
+            "toolButtonRenameTopView", "lineToolBarSeperator" });
+    placeInto(topView, ui.frameTopView);
+    topView->setProject(project);
+
+    notes = new orvaneCoreGui::CommentWidget(this);
+    notes->setProject(project);
+    hideChildren(notes,
+        { "frameLink", "toolButtonInsert", "toolButtonTools", "toolButtonCollapse", "lineToolBarA",
+            "lineToolBarB", "toolButtonSetTextEditEditable", "toolButtonAddDocument" });
+    notes->hideDocumentList();
+    placeInto(notes, ui.frameComments);
+}
+
+void orvaneZelta::buildModelPanels()
+{
+    // The project structure panel takes this frame once it exists; until then a note says so.
+    auto* structurePlaceholder = new QLabel(
+        tr("The project structure is not available in this version."), ui.frameProjectStructure);
+    structurePlaceholder->setObjectName(QStringLiteral("labelProjectStructurePlaceholder"));
+    structurePlaceholder->setAlignment(Qt::AlignCenter);
+    structurePlaceholder->setWordWrap(true);
+    placeInto(structurePlaceholder, ui.frameProjectStructure);
+
+    clippingPanel = new xqtglGui::xQGLClippingPlaneWidget(ui.frameClipping);
+    clippingPanel->getLabelHeaderTitle()->hide();
+    clippingPanel->getToolButtonOptions()->hide();
+    clippingPanel->getLineToolBar3()->hide();
+    placeInto(clippingPanel, ui.frameClipping);
+    clippingPanel->setGlWidget(glWidget);
+    clippingPanel->hide();
+
+    // Panels of the model domains hide their tools: here they only show and select.
+    const std::initializer_list<const char*> modelPanelTools = { "frameTitle", "toolButtonTools",
+        "lineHeaderTools", "frameFilter", "frameAddRemove", "toolButtonShowHideDetails",
+        "toolButtonEvaluateFormulas", "lineToolBarExpandCollapse" };
+    if (project && project->boq()) {
+        domainWorkScope::WorkScopeProject& scope = project->boq()->workScopeProject();
+        workScopeDelegate = std::make_unique<domainBim::DbDelegateProject>(project, &scope);
+        workScope = new domainWorkScopeGui::WorkScopeWidget(
+            &scope, project->geometryProject(), workScopeDelegate.get());
+        workScope->setContextMenusEnabled(false);
+        hideChildren(workScope, modelPanelTools);
+        hideChildren(workScope, { "frameImportExport" });
+        placeInto(workScope, ui.pageBoQ);
+    }
+
+    activities = new domainActivitiesGui::ActivitiesWidget(
+        project ? &project->activities()->activityProject() : nullptr,
+        project ? project->geometryProject() : nullptr, nullptr, glWidget, this);
+    activities->setContextMenusEnabled(false);
+    hideChildren(activities->detailsWidget(), { "toolButtonModelExport" });
+    hideChildren(activities, modelPanelTools);
+    hideChildren(activities,
+        { "lineHeader", "toolButtonConfig", "checkBoxDrawLegend", "frameAnimation",
+            "framePlayExport", "toolButtonBlockColumns" });
+    placeInto(activities, ui.pageTimeline);
+}
+
+void orvaneZelta::hideChildren(QWidget* panel, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        QWidget* child = panel->findChild<QWidget*>(QLatin1String(name));
+        Q_ASSERT_X(child, "orvaneZelta::hideChildren", name);
+        if (child)
+            child->hide();
+    }
 }
 
 void orvaneZelta::placeInto(QWidget* panel, QWidget* frame)

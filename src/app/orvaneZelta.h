@@ -11,19 +11,38 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <initializer_list>
+#include <memory>
+
 class AboutWidget;
 class QAction;
 
+namespace domainActivitiesGui {
+class ActivitiesWidget;
+}
+namespace domainBim {
+class DbDelegateProject;
+}
+namespace domainWorkScopeGui {
+class WorkScopeWidget;
+}
 namespace orvaneCore {
 class NavigatorProject;
 class Remote;
 } // namespace orvaneCore
+namespace orvaneCoreGui {
+class CommentWidget;
+class TopViewWidget;
+class ViewpointStatusWidget;
+} // namespace orvaneCoreGui
 namespace xqtgl {
 class xQGLWidget;
 }
 namespace xqtglGui {
 class RedliningSettingsWidget;
-}
+class xQGLClippingPlaneWidget;
+class xQGLViewListWidget;
+} // namespace xqtglGui
 
 /// The program's one main window: the designer form with the 3D view and the panels in their
 /// frames, the status line and information overlay through which the navigator project reports,
@@ -47,6 +66,14 @@ public:
     QString resourcePrefix;
 
     xqtgl::xQGLWidget* view() const { return glWidget; }
+    xqtglGui::xQGLViewListWidget* viewpointListPanel() const { return viewpointList; }
+    orvaneCoreGui::ViewpointStatusWidget* viewpointStatusPanel() const { return viewpointStatus; }
+    orvaneCoreGui::TopViewWidget* topViewPanel() const { return topView; }
+    orvaneCoreGui::CommentWidget* notesPanel() const { return notes; }
+    xqtglGui::xQGLClippingPlaneWidget* clippingPlanePanel() const { return clippingPanel; }
+    /// Null when the project has no work-scope domain.
+    domainWorkScopeGui::WorkScopeWidget* workScopePanel() const { return workScope; }
+    domainActivitiesGui::ActivitiesWidget* activitiesPanel() const { return activities; }
     orvaneCore::Remote* remoteLink() const { return remote; }
     InfoWidget* informationOverlay() const { return infoWidget; }
     AboutWidget* aboutBox() const { return aboutWidget; }
@@ -104,14 +131,28 @@ public slots:
 private:
     void readRecentProjects();
     void placeInto(QWidget* panel, QWidget* frame);
+    /// The 3D view and the viewpoint, redlining, top-view and notes panels, in their frames.
+    void buildViewPanels();
+    /// The project structure, clipping, work-scope and activities panels, in their frames.
+    void buildModelPanels();
+    /// Hides the panel's children of these object names: controls the window does not offer.
+    static void hideChildren(QWidget* panel, std::initializer_list<const char*> names);
 
     xqtgl::xQGLWidget* glWidget = nullptr;
+    xqtglGui::xQGLViewListWidget* viewpointList = nullptr;
+    orvaneCoreGui::ViewpointStatusWidget* viewpointStatus = nullptr;
     xqtglGui::RedliningSettingsWidget* redliningSettings = nullptr;
+    orvaneCoreGui::TopViewWidget* topView = nullptr;
+    orvaneCoreGui::CommentWidget* notes = nullptr;
+    xqtglGui::xQGLClippingPlaneWidget* clippingPanel = nullptr;
     orvaneCore::NavigatorProject* project;
     QStringList recentProjects;
     InfoWidget* infoWidget = nullptr;
     AboutWidget* aboutWidget = nullptr;
     orvaneCore::AppConfig config;
+    std::unique_ptr<domainBim::DbDelegateProject> workScopeDelegate;
+    domainWorkScopeGui::WorkScopeWidget* workScope = nullptr;
+    domainActivitiesGui::ActivitiesWidget* activities = nullptr;
     orvaneCore::Remote* remote = nullptr;
     QString runLogFileName;
     QAction* measurePointsAction = nullptr;

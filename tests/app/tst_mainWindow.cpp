@@ -3,13 +3,21 @@
 #include "app/orvaneZelta.h"
 
 #include "basicGui/LanguageSelector.h"
+#include "domainActivitiesGui/ActivitiesWidget.h"
+#include "domainWorkScopeGui/WorkScopeWidget.h"
 #include "orvaneCore/NavigatorProject.h"
 #include "orvaneCore/Remote.h"
+#include "orvaneCoreGui/CommentWidget.h"
+#include "orvaneCoreGui/TopViewWidget.h"
+#include "orvaneCoreGui/ViewpointStatusWidget.h"
 #include "xqtgl/view/xQGLWidget.h"
+#include "xqtglGui/xQGLClippingPlaneWidget.h"
+#include "xqtglGui/xQGLViewListWidget.h"
 
 #include <QCompleter>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -71,8 +79,88 @@ private slots:
         QVERIFY(window.ui.toolButtonBillOfQuantities->isHidden());
         QVERIFY(window.ui.toolButtonObjectInfo->isHidden());
         QVERIFY(window.ui.frameLeftBottom_->isHidden());
-        QVERIFY(window.ui.pageClipping->isHidden());
+        QVERIFY(window.clippingPlanePanel()->isHidden());
+        QVERIFY(window.ui.frameTopView->isHidden());
         QCOMPARE(window.objectName(), QStringLiteral("orvaneZelta"));
+    }
+
+    void panelsSitInTheirFrames()
+    {
+        orvaneCore::NavigatorProject project;
+        orvaneZelta window(&project, configWith("en", "na"));
+        const std::pair<QWidget*, QWidget*> placed[] = {
+            { window.viewpointListPanel(), window.ui.frameLeftTopViewPoints },
+            { window.viewpointStatusPanel(), window.viewpointListPanel()->getFrameViewpoint() },
+            { window.topViewPanel(), window.ui.frameTopView },
+            { window.notesPanel(), window.ui.frameComments },
+            { window.clippingPlanePanel(), window.ui.frameClipping },
+            { window.workScopePanel(), window.ui.pageBoQ },
+            { window.activitiesPanel(), window.ui.pageTimeline },
+        };
+        for (const auto& [panel, frame] : placed) {
+            QVERIFY(panel);
+            QCOMPARE(panel->parentWidget(), frame);
+            QVERIFY(frame->layout() && frame->layout()->indexOf(panel) >= 0);
+        }
+        QVERIFY(!window.workScopePanel()->contextMenusEnabled());
+        QVERIFY(!window.activitiesPanel()->contextMenusEnabled());
+    }
+
+    void panelsHideTheControlsTheWindowDoesNotOffer_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("viewpoint list")
+            << "xQGLViewListWidget" << QStringList { "frameHeader", "frameBCFButton" }
+            << QStringList { "tableView", "toolButtonCollapse" };
+        QTest::newRow("top view") << "TopViewWidget"
+                                  << QStringList { "frameHeader", "toolButtonCreateTopView",
+                                         "toolButtonDeleteTopView", "spinBoxStep",
+                                         "toolButtonRenameTopView", "lineToolBarSeperator" }
+                                  << QStringList { "frameTopView" };
+        QTest::newRow("notes") << "CommentWidget"
+                               << QStringList { "frameLink", "toolButtonInsert", "toolButtonTools",
+                                      "toolButtonCollapse", "lineToolBarA", "lineToolBarB",
+                                      "toolButtonSetTextEditEditable", "toolButtonAddDocument",
+                                      "listWidgetDocuments" }
+                               << QStringList { "textEdit" };
+        QTest::newRow("clipping") << "xQGLClippingPlaneWidget"
+                                  << QStringList { "labelHeaderTitle", "toolButtonOptions",
+                                         "lineToolBar_3" }
+                                  << QStringList { "toolButtonAllOff", "toolButtonReset",
+                                         "frameHeader" };
+        const QStringList modelPanelTools { "frameTitle", "toolButtonTools", "lineHeaderTools",
+            "frameFilter", "frameAddRemove", "toolButtonShowHideDetails",
+            "toolButtonEvaluateFormulas", "lineToolBarExpandCollapse" };
+        QTest::newRow("work scope")
+            << "WorkScopeWidget" << modelPanelTools + QStringList { "frameImportExport" }
+            << QStringList { "treeView" };
+        QTest::newRow("activities") << "ActivitiesWidget"
+                                    << modelPanelTools
+                + QStringList { "lineHeader", "toolButtonConfig", "checkBoxDrawLegend",
+                      "frameAnimation", "framePlayExport", "toolButtonBlockColumns",
+                      "toolButtonModelExport" }
+                                    << QStringList { "treeView" };
+    }
+
+    void panelsHideTheControlsTheWindowDoesNotOffer()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, shown);
+        orvaneCore::NavigatorProject project;
+        orvaneZelta window(&project, configWith("en", "na"));
+        auto* widget = window.findChild<QWidget*>(panel);
+        QVERIFY(widget);
+        for (const QString& name : hidden) {
+            auto* child = widget->findChild<QWidget*>(name);
+            QVERIFY2(child && child->isHidden(), qPrintable(name));
+        }
+        for (const QString& name : shown) {
+            auto* child = widget->findChild<QWidget*>(name);
+            QVERIFY2(child && !child->isHidden(), qPrintable(name));
+        }
     }
 
     void returnInTheProjectLineOpensOnce()
