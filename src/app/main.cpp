@@ -4,6 +4,7 @@
 #include "app/startUp.h"
 
 #include "basic/IUserQuestions.h"
+#include "basic/Version.h"
 #include "basicGui/MessageBoxQuestions.h"
 #include "domainBim/project/scriptApiRestriction.h"
 #include "orvaneCore/AppConfig.h"
@@ -68,7 +69,7 @@ int main(int argc, char* argv[])
     // --version must answer without a display, so it is handled before the GUI starts.
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--version") == 0 || qstrcmp(argv[i], "-version") == 0) {
-            std::printf("zelta %s\n", ZELTA_VERSION);
+            std::printf("zelta %s\n", qPrintable(basic::programVersion().toString(false)));
             return 0;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "basic/ErrorCode.h"
 #include "basic/IUserQuestions.h"
+#include "basic/Version.h"
 #include "basic/files.h"
 #include "basic/itemRowHeight.h"
 #include "basic/strings.h"
@@ -33,10 +34,6 @@ namespace {
 const QString organisationName = QStringLiteral("ostrevant");
 const QString formerOrganisationName = QStringLiteral("tovimark_aec_technologies");
 const QString organisationDomain = QStringLiteral("ostrevant.example");
-const int versionMajor = 2;
-const int versionMinor = 8;
-const int versionPatch = 3;
-const int versionBuild = 214;
 
 // Element and attribute names of the file.
 const QString configElement = QStringLiteral("config");
@@ -361,11 +358,8 @@ void setApplicationIdentity(
     QCoreApplication::setOrganizationName(organisationName);
     QCoreApplication::setOrganizationDomain(organisationDomain);
     QCoreApplication::setApplicationName(applicationId + QLatin1Char('2'));
-    QCoreApplication::setApplicationVersion(QStringLiteral("%1 %2.%3.%4")
-                                                .arg(displayName)
-                                                .arg(versionMajor)
-                                                .arg(versionMinor)
-                                                .arg(versionPatch));
+    QCoreApplication::setApplicationVersion(
+        displayName + QLatin1Char(' ') + basic::programVersion().toString(false));
 }
 
 QStringList appConfigFolders()
@@ -382,10 +376,11 @@ AppConfig loadAppConfig(
     const QString& applicationId, const QString& displayName, const basic::LanguageRecord& language)
 {
     AppConfig config(applicationId, displayName);
-    config.versionMajor = versionMajor;
-    config.versionMinor = versionMinor;
-    config.versionPatch = versionPatch;
-    config.versionBuild = versionBuild;
+    const basic::Version program = basic::programVersion();
+    config.versionMajor = static_cast<int>(program.major());
+    config.versionMinor = static_cast<int>(program.minor());
+    config.versionPatch = static_cast<int>(program.patch());
+    config.versionBuild = static_cast<int>(program.build());
     config.userName = basic::userName();
     config.language = language;
     for (const QString& folder : appConfigFolders()) {

@@ -120,8 +120,8 @@ void setApplicationIdentity(
 /// The folders searched for the configuration file, in order: the per-user data folder, the same
 /// path under the former organisation's name, the program's folder.
 QStringList appConfigFolders();
-/// A configuration with the identity, version 2.8.3.214, the user's name and the language, read
-/// from the first configuration file found.
+/// A configuration with the identity, the program version (basic::programVersion), the user's
+/// name and the language, read from the first configuration file found.
 AppConfig loadAppConfig(const QString& applicationId, const QString& displayName,
     const basic::LanguageRecord& language);
 /// Reads one configuration file into the configuration; nothing when it does not exist. A
