@@ -125,6 +125,10 @@ orvaneZelta::orvaneZelta(orvaneCore::NavigatorProject* project, const orvaneCore
     remote = new orvaneCore::Remote(project, nullptr, this, this, this);
     if (project)
         project->setApplicationConfig(config);
+    basic::Email& mail = viewpointList->mailSender();
+    mail.setProgram(config.emailProgram);
+    mail.setArguments(config.emailArguments);
+    mail.setMessage(QString(), config.emailSubject, config.emailBody);
     setAcceptDrops(true);
 }
 

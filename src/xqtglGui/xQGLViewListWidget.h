@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "basic/Email.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -39,6 +41,9 @@ public:
     /// The viewpoint of the selected row when exactly one row is selected, else null.
     xqtgl::xQGLView* currentViewpoint() const;
 
+    /// Sends viewpoints by e-mail; the host configures the mail program and message.
+    basic::Email& mailSender() { return m_mailSender; }
+
     QTableView* getTableView() const { return tableView; }
     QFrame* getFrameHeader() const { return frameHeader; }
     QFrame* getFrameBCFButton() const { return frameBCFButton; }
@@ -57,6 +62,7 @@ private:
     QTableView* tableView = nullptr;
     QFrame* frameViewpoint = nullptr;
     QFrame* frameBCFButton = nullptr;
+    basic::Email m_mailSender;
 };
 
 } // namespace xqtglGui

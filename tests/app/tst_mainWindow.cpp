@@ -106,6 +106,23 @@ private slots:
         QVERIFY(!window.activitiesPanel()->contextMenusEnabled());
     }
 
+    void viewpointMailTakesTheConfiguredProgramAndMessage()
+    {
+        orvaneCore::AppConfig config = configWith("en", "na");
+        config.emailProgram = QStringLiteral("/usr/bin/mailer");
+        config.emailArguments = QStringList { "--to=$TO", "--attach=$TMPFILE" };
+        config.emailSubject = QStringLiteral("Viewpoints");
+        config.emailBody = QStringLiteral("See attached.");
+        orvaneCore::NavigatorProject project;
+        orvaneZelta window(&project, config);
+        const basic::Email& mail = window.viewpointListPanel()->mailSender();
+        QCOMPARE(mail.program(), config.emailProgram);
+        QCOMPARE(mail.arguments(), config.emailArguments);
+        QVERIFY(mail.to().isEmpty());
+        QCOMPARE(mail.subject(), config.emailSubject);
+        QCOMPARE(mail.body(), config.emailBody);
+    }
+
     void panelsHideTheControlsTheWindowDoesNotOffer_data()
     {
         QTest::addColumn<QString>("panel");
