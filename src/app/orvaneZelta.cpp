@@ -5,6 +5,7 @@
 #include "app/startUp.h"
 
 #include "orvaneCore/NavigatorProject.h"
+#include "orvaneCore/NavigatorProjectAPI.h"
 #include "orvaneCore/Remote.h"
 #include "xqtgl/view/viewActions.h"
 #include "xqtgl/view/xQGLWidget.h"
@@ -122,7 +123,8 @@ orvaneZelta::orvaneZelta(orvaneCore::NavigatorProject* project, const orvaneCore
     ui.frameLeft->setMaximumHeight(24);
     ui.toolButtonViewPoints->click();
 
-    remote = new orvaneCore::Remote(project, nullptr, this, this, this);
+    projectApi = std::make_unique<orvaneCore::NavigatorProjectAPI>(project);
+    remote = new orvaneCore::Remote(project, projectApi.get(), this, this, this);
     if (project)
         project->setApplicationConfig(config);
     basic::Email& mail = viewpointList->mailSender();
@@ -140,6 +142,9 @@ orvaneZelta::~orvaneZelta()
         project->attachView(nullptr);
     }
     writeSettings();
+    // The link calls the script API; it goes before the API does.
+    delete remote;
+    remote = nullptr;
 }
 
 void orvaneZelta::writeSettings()

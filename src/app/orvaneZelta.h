@@ -28,6 +28,7 @@ class WorkScopeWidget;
 }
 namespace orvaneCore {
 class NavigatorProject;
+class NavigatorProjectAPI;
 class Remote;
 } // namespace orvaneCore
 namespace orvaneCoreGui {
@@ -75,6 +76,7 @@ public:
     domainWorkScopeGui::WorkScopeWidget* workScopePanel() const { return workScope; }
     domainActivitiesGui::ActivitiesWidget* activitiesPanel() const { return activities; }
     orvaneCore::Remote* remoteLink() const { return remote; }
+    orvaneCore::NavigatorProjectAPI* scriptApi() const { return projectApi.get(); }
     InfoWidget* informationOverlay() const { return infoWidget; }
     AboutWidget* aboutBox() const { return aboutWidget; }
     const QStringList& recentProjectList() const { return recentProjects; }
@@ -153,6 +155,7 @@ private:
     std::unique_ptr<domainBim::DbDelegateProject> workScopeDelegate;
     domainWorkScopeGui::WorkScopeWidget* workScope = nullptr;
     domainActivitiesGui::ActivitiesWidget* activities = nullptr;
+    std::unique_ptr<orvaneCore::NavigatorProjectAPI> projectApi;
     orvaneCore::Remote* remote = nullptr;
     QString runLogFileName;
     QAction* measurePointsAction = nullptr;

@@ -6,6 +6,7 @@
 #include "domainActivitiesGui/ActivitiesWidget.h"
 #include "domainWorkScopeGui/WorkScopeWidget.h"
 #include "orvaneCore/NavigatorProject.h"
+#include "orvaneCore/NavigatorProjectAPI.h"
 #include "orvaneCore/Remote.h"
 #include "orvaneCoreGui/CommentWidget.h"
 #include "orvaneCoreGui/TopViewWidget.h"
@@ -103,6 +104,9 @@ private slots:
             QVERIFY(frame->layout() && frame->layout()->indexOf(panel) >= 0);
         }
         QVERIFY(!window.workScopePanel()->contextMenusEnabled());
+        QVERIFY(window.scriptApi());
+        QCOMPARE(window.scriptApi()->project(), &project);
+        QVERIFY(!window.scriptApi()->parent());
         QVERIFY(!window.activitiesPanel()->contextMenusEnabled());
     }
 
