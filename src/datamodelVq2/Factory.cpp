@@ -247,20 +247,9 @@ void Factory::finishImport()
 
 void Factory::resolveProxyReferences()
 {
-    for (auto it = m_proxyTargets.cbegin(); it != m_proxyTargets.cend(); ++it) {
-        GeometricProxy* proxy = it.key();
-        auto* target = m_provider ? dynamic_cast<domainGeometry3D::GeometryBaseElement*>(
-                           m_provider->findObject(it.value()))
-                                  : nullptr;
-        if (target) {
-            proxy->setTarget(target);
-        } else {
-            proxy->setTargetId(it.value());
-            qDebug("<%s> No GeometryBaseElement with id %s available for proxy %s / %s!",
-                Q_FUNC_INFO, qPrintable(it.value()), qPrintable(proxy->name()),
-                qPrintable(proxy->id()));
-        }
-    }
+    domainBim::resolveProxyTargets(m_proxyTargets, [this](const QString& id) {
+        return m_provider ? m_provider->findObject(id) : nullptr;
+    });
 }
 
 void Factory::resolveContainerReferences()

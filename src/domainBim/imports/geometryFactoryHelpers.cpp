@@ -4,6 +4,7 @@
 #include "basic/Color.h"
 #include "domainGeometry3D/alignments/ObjectAlignment.h"
 #include "domainGeometry3D/containers/GeometricContainer.h"
+#include "domainGeometry3D/containers/GeometricProxy.h"
 #include "domainGeometry3D/lines/ObjectLines.h"
 #include "domainGeometry3D/lines/ObjectPoint.h"
 #include "domainGeometry3D/materials/Material.h"
@@ -13,6 +14,7 @@
 #include "model/values/IProperty.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QHash>
 #include <QSet>
 
@@ -174,6 +176,24 @@ void prepareSurface(domainGeometry3D::Surface& surface)
     if (surface.triangleCount() < faceTriangleLimit)
         surface.buildFaces(faceAdjacencyAngle, facePlanarityAngle);
     surface.computeEdges();
+}
+
+void resolveProxyTargets(const QHash<domainGeometry3D::GeometricProxy*, QString>& targets,
+    const std::function<model::Element*(const QString& id)>& find)
+{
+    for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
+        domainGeometry3D::GeometricProxy* proxy = it.key();
+        auto* target = find ? dynamic_cast<domainGeometry3D::GeometryBaseElement*>(find(it.value()))
+                            : nullptr;
+        if (target) {
+            proxy->setTarget(target);
+        } else {
+            proxy->setTargetId(it.value());
+            qDebug("<%s> No GeometryBaseElement with id %s available for proxy %s / %s!",
+                Q_FUNC_INFO, qPrintable(it.value()), qPrintable(proxy->name()),
+                qPrintable(proxy->id()));
+        }
+    }
 }
 
 } // namespace domainBim

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -13,6 +14,7 @@ class IContainerObject;
 
 namespace domainGeometry3D {
 class GeometricContainer;
+class GeometricProxy;
 class GeometricElement;
 class Material;
 class Model;
@@ -56,5 +58,10 @@ void setMaterialOrDefault(domainGeometry3D::GeometricElement* element,
 /// Prepares a surface for display and measuring: triangle normals, faces for fewer than 5000
 /// triangles (the cost grows too fast beyond), then the display edges.
 void prepareSurface(domainGeometry3D::Surface& surface);
+
+/// Points each proxy at the geometry element that find gives for its target ID; a proxy whose
+/// target is not found keeps the ID, to be resolved later, and a debug line says so.
+void resolveProxyTargets(const QHash<domainGeometry3D::GeometricProxy*, QString>& targets,
+    const std::function<model::Element*(const QString& id)>& find);
 
 } // namespace domainBim
