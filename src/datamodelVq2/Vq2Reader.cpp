@@ -46,7 +46,6 @@
 namespace datamodelVq2 {
 
 using domainGeometry3D::GeometricContainer;
-using datamodelVqi::readColour;
 using domainGeometry3D::Material;
 
 namespace {
@@ -265,25 +264,13 @@ int Vq2Reader::readMaterialSection(QDataStream& stream)
 
 bool Vq2Reader::readMaterial(QDataStream& stream)
 {
-    qint32 index = 0;
-    QString name;
-    stream >> index >> name;
-    const basic::Color4 ambient = readColour(stream);
-    const basic::Color4 diffuse = readColour(stream);
-    const basic::Color4 specular = readColour(stream);
-    double transparency = 0.0;
-    double shininess = 0.0;
-    QByteArray texture;
-    stream >> transparency >> shininess >> texture;
-    if (!isGood(stream))
+    datamodelVqi::MaterialRecord record;
+    if (!datamodelVqi::readMaterialRecord(stream, record))
         return false;
 
-    Material* material = m_factory->createMaterial(m_ids.value(index), name);
-    material->setAmbient(ambient);
-    material->setDiffuse(diffuse);
-    material->setSpecular(specular);
-    material->setTransparency(float(transparency));
-    material->setShininess(float(shininess));
+    Material* material = m_factory->createMaterial(m_ids.value(record.index), record.name);
+    datamodelVqi::applyMaterialRecord(*material, record);
+    const QByteArray& texture = record.texture;
     if (texture.isNull())
         return true;
     if (texture.startsWith(textureFileMarker)) {

@@ -215,25 +215,14 @@ bool VqiBinaryReader::binReadMaterialSection(QDataStream& stream)
 
 bool VqiBinaryReader::binReadMaterial(QDataStream& stream)
 {
-    qint32 index = 0;
-    QString name;
-    stream >> index >> name;
-    const basic::Color4 ambient = readColour(stream);
-    const basic::Color4 diffuse = readColour(stream);
-    const basic::Color4 specular = readColour(stream);
-    double transparency = 0.0;
-    double shininess = 0.0;
-    QByteArray texture;
-    stream >> transparency >> shininess >> texture;
-    if (!isGood(stream))
+    MaterialRecord record;
+    if (!readMaterialRecord(stream, record))
         return false;
 
-    domainGeometry3D::Material* material = m_factory.createMaterial(idForIndex(index), name);
-    material->setAmbient(ambient);
-    material->setDiffuse(diffuse);
-    material->setSpecular(specular);
-    material->setTransparency(float(transparency));
-    material->setShininess(float(shininess));
+    domainGeometry3D::Material* material
+        = m_factory.createMaterial(idForIndex(record.index), record.name);
+    applyMaterialRecord(*material, record);
+    const QByteArray& texture = record.texture;
     if (!texture.isEmpty() && !material->loadTexture(texture, QStringLiteral("png")))
         m_entry.error(tr("Could not set texture data to material '%1'!").arg(material->name()));
     return true;

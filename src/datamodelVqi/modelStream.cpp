@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "datamodelVqi/modelStream.h"
 
+#include "domainGeometry3D/materials/Material.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QIODevice>
@@ -85,6 +87,25 @@ basic::Color4 readColour(QDataStream& stream)
     double alpha = 0.0;
     stream >> red >> green >> blue >> alpha;
     return basic::Color4(float(red), float(green), float(blue), float(alpha));
+}
+
+bool readMaterialRecord(QDataStream& stream, MaterialRecord& record)
+{
+    stream >> record.index >> record.name;
+    record.ambient = readColour(stream);
+    record.diffuse = readColour(stream);
+    record.specular = readColour(stream);
+    stream >> record.transparency >> record.shininess >> record.texture;
+    return stream.status() == QDataStream::Ok;
+}
+
+void applyMaterialRecord(domainGeometry3D::Material& material, const MaterialRecord& record)
+{
+    material.setAmbient(record.ambient);
+    material.setDiffuse(record.diffuse);
+    material.setSpecular(record.specular);
+    material.setTransparency(float(record.transparency));
+    material.setShininess(float(record.shininess));
 }
 
 } // namespace datamodelVqi

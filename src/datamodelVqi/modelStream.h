@@ -3,10 +3,15 @@
 
 #include "basic/Color.h"
 
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
-class QByteArray;
 class QDataStream;
+
+namespace domainGeometry3D {
+class Material;
+}
 
 namespace datamodelVqi {
 
@@ -38,5 +43,25 @@ bool nextVariantIsPlain(QDataStream& stream);
 
 /// A colour stored as four doubles: red, green, blue and alpha.
 basic::Color4 readColour(QDataStream& stream);
+
+/// One material as both formats store it: the index of its ID, its name, the three colours,
+/// transparency, shininess and the texture field (null when there is none).
+struct MaterialRecord
+{
+    qint32 index = 0;
+    QString name;
+    basic::Color4 ambient;
+    basic::Color4 diffuse;
+    basic::Color4 specular;
+    double transparency = 0.0;
+    double shininess = 0.0;
+    QByteArray texture;
+};
+
+/// Reads one material record; false when the stream failed on it.
+bool readMaterialRecord(QDataStream& stream, MaterialRecord& record);
+/// Gives the material the record's colours, transparency and shininess; the texture field is
+/// the format's own to interpret.
+void applyMaterialRecord(domainGeometry3D::Material& material, const MaterialRecord& record);
 
 } // namespace datamodelVqi
